@@ -1,0 +1,1 @@
+"""The asset build: Assets/ in, the files that the game loads out."""
