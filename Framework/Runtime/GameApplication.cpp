@@ -1,0 +1,97 @@
+#include "Framework/Runtime/GameApplication.h"
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Scene/Scene.h"
+#include "Framework/Runtime/EventBus.h"
+#include "Framework/Runtime/GameEntries.h"
+#include "Framework/Runtime/GameModuleManager.h"
+#include "Framework/Runtime/ResourceManagement/AssetManager.h"
+#include "Framework/Runtime/SystemInfoManager.h"
+#include "Framework/Runtime/TimeManager.h"
+
+namespace Framework::Runtime
+{
+
+GameApplication& GameApplication::Launch()
+{
+    return Scene::Get().Create("GameApplication").AddComponent<GameApplication>();
+}
+
+void GameApplication::OnCreated()
+{
+    Node().Persistent = true;
+
+    GameModuleManager& modules = *GameModuleManager::Instance();
+    modules.AddGameModule(EventBus::Instance());
+    modules.AddGameModule(TimeManager::Instance());
+    modules.AddGameModule(AssetManager::Instance());
+    // TODO(AssetPreloadManager): register it
+
+    // TODO(AudioManager): register it
+
+    // TODO(UIManager): register it
+
+    // TODO(NetManager): register it
+
+    modules.AddGameModule(SystemInfoManager::Instance());
+    AddGameEntry();
+    StartUp().Forget();
+}
+
+void GameApplication::OnDestroyed()
+{
+    ShutDown().Forget();
+}
+
+void GameApplication::OnApplicationQuit()
+{
+    Clock::Get().SetTimeScale(1);
+}
+
+void GameApplication::Update()
+{
+    GameModuleManager::Instance()->Update();
+}
+
+void GameApplication::LateUpdate()
+{
+    GameModuleManager::Instance()->LateUpdate();
+}
+
+void GameApplication::FixedUpdate()
+{
+    GameModuleManager::Instance()->FixedUpdate();
+}
+
+void GameApplication::AddGameEntry()
+{
+    const std::string* resource = Engine::Runtime::Current().Settings().TextResources.Find("GameEntry");
+    const std::string name(resource ? Trim(*resource) : "Game.GameEntry");
+    if (const auto entry = GameEntries::Create(name))
+        entry->RegisterGameModules();
+    else
+        Log::Error("Can't find game entry class: " + name);
+}
+
+Task<> GameApplication::StartUp()
+{
+    try
+    {
+        co_await GameModuleManager::Instance()->Startup();
+    }
+    catch (const std::exception& failure)
+    {
+        Log::Exception(failure);
+    }
+    m_startupOver = true;
+}
+
+Task<> GameApplication::ShutDown()
+{
+    co_await GameModuleManager::Instance()->Shutdown();
+    GameModuleManager::Instance()->DestroyAllGameModules();
+}
+
+}
