@@ -1,0 +1,214 @@
+#include "Server/Api.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace Server
+{
+namespace
+{
+
+using Json = nlohmann::json;
+
+constexpr size_t LongestDataName = 128;
+
+struct Refused : std::runtime_error
+{
+    Refused(Status code, const std::string& reason) : std::runtime_error(reason), Code(code) {}
+    Status Code;
+};
+
+/// What an endpoint works with.
+struct Call
+{
+    Database& Data;
+    const std::vector<PurchaseItem>& Items;
+    const std::string& Body;
+    /// The part of the path that the route's "*" stands for.
+    std::string Subject;
+    std::string UserId;
+
+    /// A text member of the body.
+    std::string Text(const char* key) const
+    {
+        const Json body = Json::parse(Body, nullptr, false);
+        const auto member = body.find(key);
+        if (member == body.end() || !member->is_string())
+            throw Refused(Status::BadRequest, fmt::format("the body must be a JSON object with the text {}", key));
+        return member->get<std::string>();
+    }
+
+    Order OwnOrder(const std::string& orderId) const
+    {
+        if (auto order = Data.FindOrder(UserId, orderId))
+            return *order;
+        throw Refused(Status::NotFound, "no such order");
+    }
+};
+
+Json Describe(const Order& order)
+{
+    return {{"Id", order.Id},
+            {"PurchaseItemId", order.Item.Id},
+            {"Price", order.Item.Price},
+            {"State", order.State},
+            {"UserId", order.UserId}};
+}
+
+Json Init(const Call& call)
+{
+    call.Text("AppVersion");
+    return {{"Audit", false}};
+}
+
+Json Auth(const Call& call)
+{
+    const std::string token = call.Text("Token");
+    if (token.empty())
+        throw Refused(Status::BadRequest, "the token is empty");
+    const Login login = call.Data.LogIn(call.Text("AuthType"), token);
+    return {{"UserId", login.UserId}, {"SessionId", login.SessionId}, {"FirstLogin", login.FirstLogin}};
+}
+
+Json LoadAllData(const Call& call)
+{
+    return {{"AllData", call.Data.LoadAll(call.UserId)}};
+}
+
+Json LoadData(const Call& call)
+{
+    if (const auto text = call.Data.Load(call.UserId, call.Subject))
+        return {{"Key", call.Subject}, {"Data", *text}};
+    throw Refused(Status::NotFound, "nothing is saved under that name");
+}
+
+Json SaveData(const Call& call)
+{
+    // A name that JSON cannot carry would make every later load of the account fail.
+    const std::string& name = call.Subject;
+    if (name.empty() || name.size() > LongestDataName ||
+        !std::ranges::all_of(name, [](char c) { return c >= ' ' && c <= '~'; }))
+        throw Refused(Status::BadRequest, "a data name is short, printable ASCII");
+    call.Data.Save(call.UserId, name, call.Text("Data"));
+    return {{"Saved", true}};
+}
+
+Json CreateOrder(const Call& call)
+{
+    const auto item = std::ranges::find(call.Items, call.Text("PurchaseItemId"), &PurchaseItem::Id);
+    if (item == call.Items.end())
+        throw Refused(Status::NotFound, "no such purchase item");
+    return Describe(call.Data.CreateOrder(call.UserId, *item));
+}
+
+Json GetOrder(const Call& call)
+{
+    return Describe(call.OwnOrder(call.Subject));
+}
+
+Json ShipAllOrders(const Call& call)
+{
+    return {{"PurchaseItemIds", call.Data.Ship(call.UserId, std::nullopt)}};
+}
+
+Json ShipOrder(const Call& call)
+{
+    return {{"PurchaseItemIds", call.Data.Ship(call.UserId, call.OwnOrder(call.Subject).Id)}};
+}
+
+Json Purchase(const Call& call)
+{
+    const Order order = call.OwnOrder(call.Text("OrderId"));
+    const Json payment = {{"OrderId", order.Id}, {"OfferId", order.Item.ProductId}, {"Sandbox", true},
+                          {"Currency", "USD"},   {"Price", order.Item.Price},       {"Platform", "sandbox"}};
+    return {{"State", order.State}, {"Payment", payment}};
+}
+
+Json GetPurchaseItems(const Call& call)
+{
+    Json items = Json::array();
+    for (const PurchaseItem& item : call.Items)
+        items.push_back({{"Id", item.Id}, {"ProductId", item.ProductId}, {"Price", item.Price}});
+    return {{"PurchaseItems", items}};
+}
+
+Json SandboxPay(const Call& call)
+{
+    if (!call.Data.MarkPaid(call.Text("UserId"), call.Text("ProductId")))
+        throw Refused(Status::NotFound, "no such unpaid order");
+    return {{"Paid", true}};
+}
+
+enum class Access
+{
+    Anyone,
+    Session
+};
+
+struct Route
+{
+    std::string_view Method;
+    std::string_view Pattern;
+    Access Needs;
+    Json (*Endpoint)(const Call&);
+};
+
+/// The first route that fits is taken.
+constexpr Route Routes[] = {
+    {"POST", "/v1/init/", Access::Anyone, Init},
+    {"POST", "/v1/auth/", Access::Anyone, Auth},
+    {"GET", "/v1/data/", Access::Session, LoadAllData},
+    {"GET", "/v1/data/*", Access::Session, LoadData},
+    {"POST", "/v1/data/*", Access::Session, SaveData},
+    {"POST", "/v1/order/", Access::Session, CreateOrder},
+    {"GET", "/v1/order/*", Access::Session, GetOrder},
+    {"POST", "/v1/order/ship_all", Access::Session, ShipAllOrders},
+    {"POST", "/v1/order/*/ship", Access::Session, ShipOrder},
+    {"POST", "/v1/purchase/", Access::Session, Purchase},
+    {"GET", "/v1/purchase/purchase_items", Access::Session, GetPurchaseItems},
+    // A store is told the user id but never the session.
+    {"POST", "/v1/sandbox/pay", Access::Anyone, SandboxPay},
+};
+
+/// What "*" stands for, if the path fits the pattern.
+std::optional<std::string> Match(std::string_view pattern, std::string_view path)
+{
+    const size_t star = pattern.find('*');
+    if (star == std::string_view::npos)
+        return path == pattern ? std::optional<std::string>("") : std::nullopt;
+    const auto before = pattern.substr(0, star), after = pattern.substr(star + 1);
+    if (!path.starts_with(before) || !path.substr(star).ends_with(after))
+        return std::nullopt;
+    return std::string(path.substr(star, path.size() - before.size() - after.size()));
+}
+
+}
+
+Response Answer(const Request& request, Database& database, const std::vector<PurchaseItem>& items)
+try
+{
+    for (const Route& route : Routes)
+    {
+        const auto subject = Match(route.Pattern, request.Path);
+        if (!subject || route.Method != request.Method)
+            continue;
+        const auto userId = route.Needs == Access::Session ? database.FindUser(request.SessionId) : "";
+        if (!userId)
+            return Refusal(Status::Unauthorized, "no such session");
+        return {Status::Ok, route.Endpoint({database, items, request.Body, *subject, *userId}).dump()};
+    }
+    return Refusal(Status::NotFound, "no such endpoint");
+}
+catch (const Refused& refused)
+{
+    return Refusal(refused.Code, refused.what());
+}
+catch (const std::exception& error)
+{
+    fmt::print(stderr, "The back end could not carry out a request: {}\n", error.what());
+    return Refusal(Status::ServerError, "the request could not be carried out");
+}
+
+}

@@ -1,0 +1,162 @@
+#include "Server/Database.h"
+
+#include "Server/Secrets.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/VariadicBind.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace Server
+{
+namespace
+{
+
+constexpr int SchemaVersion = 1;
+constexpr const char* Schema = R"(
+    CREATE TABLE accounts (
+        user_id TEXT PRIMARY KEY, auth_type TEXT NOT NULL, token_digest TEXT NOT NULL,
+        session_digest TEXT NOT NULL UNIQUE, UNIQUE (auth_type, token_digest));
+    CREATE TABLE saves (
+        user_id TEXT NOT NULL, name TEXT NOT NULL, text TEXT NOT NULL, PRIMARY KEY (user_id, name));
+    CREATE TABLE orders (
+        number INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, user_id TEXT NOT NULL,
+        item_id TEXT NOT NULL, product_id TEXT NOT NULL, price INTEGER NOT NULL, state INTEGER NOT NULL);
+    CREATE INDEX orders_by_user ON orders (user_id, state);
+)";
+
+constexpr int Pending = static_cast<int>(OrderState::PENDING);
+constexpr int Paid = static_cast<int>(OrderState::PAYED);
+constexpr int Finished = static_cast<int>(OrderState::FINISHED);
+
+using Rows = std::vector<std::vector<std::string>>;
+
+/// Runs a statement to its end, which is also where a commit that fails is reported.
+template <class... Values>
+Rows Run(SQLite::Database& sql, const char* text, const Values&... values)
+{
+    SQLite::Statement statement(sql, text);
+    SQLite::bind(statement, values...);
+    Rows rows;
+    while (statement.executeStep())
+    {
+        auto& row = rows.emplace_back();
+        for (int column = 0; column < statement.getColumnCount(); ++column)
+            row.push_back(statement.getColumn(column).getString());
+    }
+    return rows;
+}
+
+std::optional<std::string> FirstValue(const Rows& rows)
+{
+    return rows.empty() ? std::nullopt : std::optional(rows[0][0]);
+}
+
+void Prepare(SQLite::Database& sql, bool durable)
+{
+    sql.exec("PRAGMA locking_mode = EXCLUSIVE");
+    sql.exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    const bool isNew = sql.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0;
+    if (!isNew && sql.execAndGet("PRAGMA user_version").getInt() != SchemaVersion)
+        throw std::runtime_error("it was not written by this version of the game");
+    if (sql.execAndGet("PRAGMA quick_check(1)").getString() != "ok")
+        throw std::runtime_error("it is damaged");
+    sql.exec("PRAGMA journal_mode = WAL");
+    // Beginning to write takes the lock for good, and shows now whether the file can be written at all.
+    sql.exec(fmt::format("BEGIN EXCLUSIVE; {} PRAGMA user_version = {}; COMMIT", isNew ? Schema : "", SchemaVersion));
+}
+
+}
+
+Database::Database(const std::filesystem::path& file, bool durable)
+{
+    try
+    {
+        std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+        m_sql = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        Prepare(*m_sql, durable);
+    }
+    catch (const std::exception& error)
+    {
+        const bool held = m_sql && m_sql->getErrorCode() == SQLITE_BUSY;
+        throw std::runtime_error(fmt::format("Cannot open the saved games in {}: {}", file.string(),
+                                             held ? "another running game holds them" : error.what()));
+    }
+}
+
+Database::~Database() = default;
+
+Login Database::LogIn(const std::string& authType, const std::string& token)
+{
+    const std::string newUserId = RandomHex(8);
+    const std::string sessionId = RandomHex(32);
+    const Rows rows = Run(*m_sql,
+                          "INSERT INTO accounts VALUES (?, ?, ?, ?) ON CONFLICT (auth_type, token_digest) "
+                          "DO UPDATE SET session_digest = excluded.session_digest RETURNING user_id",
+                          newUserId, authType, Digest(token), Digest(sessionId));
+    const std::string& userId = rows.at(0)[0];
+    return {userId, sessionId, userId == newUserId};
+}
+
+std::optional<std::string> Database::FindUser(const std::string& sessionId)
+{
+    return FirstValue(Run(*m_sql, "SELECT user_id FROM accounts WHERE session_digest = ?", Digest(sessionId)));
+}
+
+void Database::Save(const std::string& userId, const std::string& name, const std::string& text)
+{
+    Run(*m_sql, "INSERT INTO saves VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET text = excluded.text", userId, name,
+        text);
+}
+
+std::optional<std::string> Database::Load(const std::string& userId, const std::string& name)
+{
+    return FirstValue(Run(*m_sql, "SELECT text FROM saves WHERE user_id = ? AND name = ?", userId, name));
+}
+
+std::map<std::string, std::string> Database::LoadAll(const std::string& userId)
+{
+    std::map<std::string, std::string> texts;
+    for (auto& row : Run(*m_sql, "SELECT name, text FROM saves WHERE user_id = ?", userId))
+        texts[row[0]] = std::move(row[1]);
+    return texts;
+}
+
+Order Database::CreateOrder(const std::string& userId, const PurchaseItem& item)
+{
+    Order order{RandomHex(16), userId, item};
+    Run(*m_sql, "INSERT INTO orders VALUES (NULL, ?, ?, ?, ?, ?, ?)", order.Id, userId, item.Id, item.ProductId,
+        item.Price, Pending);
+    return order;
+}
+
+std::optional<Order> Database::FindOrder(const std::string& userId, const std::string& orderId)
+{
+    const Rows rows = Run(*m_sql, "SELECT item_id, product_id, price, state FROM orders WHERE user_id = ? AND id = ?",
+                          userId, orderId);
+    if (rows.empty())
+        return std::nullopt;
+    const auto& row = rows[0];
+    return Order{orderId, userId, {row[0], row[1], std::stoi(row[2])}, static_cast<OrderState>(std::stoi(row[3]))};
+}
+
+bool Database::MarkPaid(const std::string& userId, const std::string& productId)
+{
+    Run(*m_sql,
+        "UPDATE orders SET state = ? WHERE number = "
+        "(SELECT max(number) FROM orders WHERE user_id = ? AND product_id = ? AND state = ?)",
+        Paid, userId, productId, Pending);
+    return m_sql->getChanges() > 0;
+}
+
+std::vector<std::string> Database::Ship(const std::string& userId, const std::optional<std::string>& orderId)
+{
+    const char* finish =
+        "UPDATE orders SET state = ? WHERE user_id = ? AND state = ? AND (? OR id = ?) RETURNING item_id";
+    std::vector<std::string> itemIds;
+    for (const auto& row : Run(*m_sql, finish, Finished, userId, Paid, int{!orderId}, orderId.value_or("")))
+        itemIds.push_back(row[0]);
+    return itemIds;
+}
+
+}

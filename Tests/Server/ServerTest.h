@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Server/LocalServer.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace httplib
+{
+class Client;
+}
+
+namespace Server
+{
+
+using Json = nlohmann::json;
+
+struct Reply
+{
+    /// 0 when the transfer failed.
+    int Status = 0;
+    Json Body;
+};
+
+/// A client on one kept-alive connection.
+class Player
+{
+public:
+    /// Logs in with the token.
+    Player(const std::string& baseAddress, const std::string& token);
+    ~Player();
+
+    Reply Get(const std::string& path);
+    Reply Post(const std::string& path, const Json& body = {});
+    Reply PostText(const std::string& path, const std::string& body);
+
+    Reply Save(const std::string& name, const std::string& text) { return Post("/v1/data/" + name, {{"Data", text}}); }
+    Json AllData() { return Get("/v1/data/").Body.at("AllData"); }
+    std::string Order(const std::string& itemId)
+    {
+        return Post("/v1/order/", {{"PurchaseItemId", itemId}}).Body.at("Id");
+    }
+    Json Ship(const std::string& orderId) { return Post("/v1/order/" + orderId + "/ship").Body.at("PurchaseItemIds"); }
+    Json ShipAll() { return Post("/v1/order/ship_all").Body.at("PurchaseItemIds"); }
+
+    std::string UserId;
+    std::string SessionId;
+    bool FirstLogin = false;
+
+private:
+    std::unique_ptr<httplib::Client> m_http;
+};
+
+/// A running server in a temporary directory, which sells "gems" and "card".
+class ServerTest : public testing::Test
+{
+protected:
+    ServerTest();
+    ~ServerTest() override;
+
+    Player LogIn(const std::string& token) { return {m_server->BaseAddress(), token}; }
+    /// Why a further server cannot start with these options.
+    static std::string StartError(const Options& options);
+    static std::string Read(const std::filesystem::path& file);
+
+    Options m_options;
+    std::optional<LocalServer> m_server;
+};
+
+}
