@@ -47,8 +47,11 @@ def rasterise(document, width, height, where):
 
 
 def read_palette(assets_root):
-    path = assets_root / "palette.svg"
-    return Library([], {}).extended_by(read_xml(path)) if path.exists() else Library([], {})
+    """The definitions of every SVG file at the top of the tree."""
+    library = Library([], {})
+    for path in sorted(assets_root.glob("*.svg")):
+        library = library.extended_by(read_xml(path))
+    return library
 
 
 def read_sprites(path, palette):
