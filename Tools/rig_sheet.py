@@ -41,9 +41,11 @@ def draw_pose(rig, animation, time, defs, sprites):
         sprite = slot["sprite"]
         if sprite not in sprites:
             sys.exit(f"no sprite named {sprite} in the built assets")
+        if alpha <= 0:  # a hidden slot is often scaled to nothing, which the renderer refuses
+            continue
         if sprite not in defs:
             defs[sprite] = define_sprite(sprite, *sprites[sprite])
-        style = f"opacity:{max(alpha, 0)};" + ("mix-blend-mode:screen;" if slot.get("blend") == "add" else "")
+        style = f"opacity:{alpha};" + ("mix-blend-mode:screen;" if slot.get("blend") == "add" else "")
         if (red, green, blue) != (1, 1, 1):
             tint = f"tint-{red:.2f}-{green:.2f}-{blue:.2f}"
             defs[tint] = (f'<filter id="{tint}" color-interpolation-filters="sRGB"><feColorMatrix '
