@@ -20,6 +20,9 @@ struct RuntimeSettings
     std::string InstallFolder;    ///< Holds "Assets". Empty: the one above the program's folder.
     std::string DataFolder;       ///< For the player's own files. Empty: nothing is written.
 
+    /// A frame waits for the requests in flight, so that the network's speed cannot change a run.
+    bool WaitForRequests = false;
+
     /// The built-in text resources, by name.
     OrderedMap<std::string, std::string> TextResources;
 };

@@ -64,8 +64,7 @@ void Component::Settle()
 void Component::OnDestroy()
 {
     Settle();
-    if (m_created)
-        Guarded([this] { OnDestroyed(); });
+    Guarded([this] { OnDestroyed(); });
     if (m_node)
         std::erase(m_node->m_components, this);
 }

@@ -51,7 +51,7 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
 
-    /// Only after OnCreated.
+    /// Also when its object was never active, and OnCreated never ran.
     virtual void OnDestroyed() {}
 
     /// These two are called only while running: the object's size changed; a child came, went, moved in the order,

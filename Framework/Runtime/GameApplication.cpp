@@ -4,9 +4,11 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Scene/Scene.h"
+#include "Framework/Runtime/Audio/AudioManager.h"
 #include "Framework/Runtime/EventBus.h"
 #include "Framework/Runtime/GameEntries.h"
 #include "Framework/Runtime/GameModuleManager.h"
+#include "Framework/Runtime/Net/NetManager.h"
 #include "Framework/Runtime/ResourceManagement/AssetManager.h"
 #include "Framework/Runtime/SystemInfoManager.h"
 #include "Framework/Runtime/TimeManager.h"
@@ -29,12 +31,11 @@ void GameApplication::OnCreated()
     modules.AddGameModule(AssetManager::Instance());
     // TODO(AssetPreloadManager): register it
 
-    // TODO(AudioManager): register it
+    modules.AddGameModule(AudioManager::Instance());
 
     // TODO(UIManager): register it
 
-    // TODO(NetManager): register it
-
+    modules.AddGameModule(NetManager::Instance());
     modules.AddGameModule(SystemInfoManager::Instance());
     AddGameEntry();
     StartUp().Forget();

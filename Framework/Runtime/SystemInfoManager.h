@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Host/Device.h"
 #include "Framework/Runtime/GameModule.h"
 
 namespace Framework::Runtime
@@ -14,7 +15,8 @@ public:
 
     void SetAudit(bool audit) { m_audit = audit; }
 
-    // TODO(Device): add ShowCharge, which asks for the platform
+    /// Whether real-money offers are shown.
+    bool ShowCharge() const { return !m_audit || Device::Get().RunningOn != Platform::IPhone; }
 
 private:
     bool m_audit = false;

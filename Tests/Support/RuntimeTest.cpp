@@ -23,7 +23,7 @@ TemporaryFolder::~TemporaryFolder()
 }
 
 RuntimeTest::RuntimeTest()
-    : Settings{.Seed = 1, .Now = DateTime::Local(2027, 1, 4, 10), .DataFolder = Folder.Path()},
+    : Settings{.Seed = 1, .Now = DateTime::Local(2027, 1, 4, 10), .DataFolder = Folder.Path(), .WaitForRequests = true},
       m_sink([this](Log::Level level, std::string_view message) {
           if (level >= Log::Level::Error)
               m_errors.emplace_back(message);
