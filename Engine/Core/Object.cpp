@@ -17,10 +17,10 @@ Object::~Object()
     if (!m_dying) // A constructor threw.
         ObjectStore::Get().Unlink(*this);
     m_life->Alive = false;
-    Release(m_life);
+    ReleaseLife(m_life);
 }
 
-void Object::Release(Life* life)
+void Object::ReleaseLife(Life* life)
 {
     if (--life->Users == 0)
         delete life;

@@ -50,7 +50,7 @@ private:
         int Users = 1;
         bool Alive = true;
     };
-    static void Release(Life* life);
+    static void ReleaseLife(Life* life);
 
     Life* m_life;
     Object* m_previous = nullptr;
@@ -86,7 +86,7 @@ public:
     ~Ref()
     {
         if (m_life)
-            Object::Release(m_life);
+            Object::ReleaseLife(m_life);
     }
 
     Ref& operator=(Ref other) noexcept
