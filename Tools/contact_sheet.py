@@ -22,7 +22,9 @@ def select(wanted):
 
     def under(path):
         files = sorted(path.rglob("*.svg")) if path.is_dir() else [path]
-        return [sprite for file in files if file.name != "palette.svg" for sprite in read_sprites(file, palette)]
+        # The files at the top of Assets/ hold shared definitions, not sprites.
+        files = [file for file in files if file.resolve().parent != ASSETS_ROOT]
+        return [sprite for file in files for sprite in read_sprites(file, palette)]
 
     everything = [] if all(Path(item).exists() for item in wanted) else under(ASSETS_ROOT)
     sprites = []
