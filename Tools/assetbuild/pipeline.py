@@ -9,6 +9,7 @@ from .sources import Asset, find_assets
 
 TOOLS = Path(__file__).resolve().parents[1]
 ASSET_MAP = Path("Generated/GlobalConfigs/AssetMappings.txt")
+TABLES = Path("Game/GameAssets/Tables")
 CATALOG = Path("Generated/Catalog.txt")
 FONTS = {
     Path("Fonts/Body"): Path("/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf"),
@@ -26,10 +27,11 @@ def build(assets_root, out, check_rows=False):
         return 0
 
     assets = find_assets(assets_root)
-    # TODO(tables): add the tables
+    table_assets, row_references = _tables(assets_root, check_rows)
+    assets += table_assets
     asset_map = "".join(f"{asset.name}|{asset.address}\n" for asset in assets)
     assets.append(Asset(ASSET_MAP, "text", "the asset map", asset_map.encode))
-    _check_names(assets)
+    _check_names(assets, [reference for asset in assets for reference in asset.references] + row_references)
 
     files = dict(for_each(lambda asset: (asset.path, asset.content()), assets))
     files[CATALOG] = "".join(map(_catalog_line, assets)).encode()
@@ -38,12 +40,27 @@ def build(assets_root, out, check_rows=False):
     return output.update(inputs, files)
 
 
+def _tables(assets_root, check_rows):
+    """The tables as assets, and (where, name) of each asset that their rows need."""
+    # TODO(tables): drop the second condition once tables.py exists
+    if not (assets_root / TABLES).exists() or not (TOOLS / "assetbuild/tables.py").exists():
+        return [], []
+    # Imported late, so that a build with nothing to do does not load every formula.
+    from .tables import asset_references, build_tables
+
+    tables = build_tables(assets_root)
+    assets = [
+        Asset(TABLES / f"{name}.json", "text", f"table {name}", text.encode, label) for name, label, text in tables
+    ]
+    return assets, list(asset_references(tables)) if check_rows else []
+
+
 def _files_under(root):
     walk = os.walk(root)
     return sorted(f"{folder}/{name}" for folder, _, names in walk if "__pycache__" not in folder for name in names)
 
 
-def _check_names(assets):
+def _check_names(assets, references):
     by_name, mistakes = {}, []
     for asset in assets:
         first = by_name.setdefault(asset.name, asset)
@@ -51,8 +68,7 @@ def _check_names(assets):
             mistakes.append(f"{asset.where}: the name {asset.name} is taken by {first.where}")
         if set(asset.address) & set("|\t\n"):
             mistakes.append(f"{asset.where}: an address cannot hold a bar, a tab or a line break")
-    for asset in assets:
-        mistakes += [f"{where}: no asset is named {name}" for where, name in asset.references if name not in by_name]
+    mistakes += [f"{where}: no asset is named {name}" for where, name in references if name not in by_name]
     refuse(mistakes)
 
 
