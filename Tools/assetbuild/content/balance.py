@@ -1,0 +1,88 @@
+"""The numbers that set the pace of the game. A Curve maps a level to a value."""
+
+from . import ids
+from .formulas import Curve, Price
+
+# The main line. The curves multiply the "enemy" rows.
+DIFFICULTIES = 6
+CHAPTERS = 10
+STAGES = 5
+LEVELS = DIFFICULTIES * CHAPTERS * STAGES
+ENEMY_HP = Curve({1: 1, 300: 2})
+ENEMY_ATTACK = Curve({1: 1, 300: 2})
+ENEMY_GOLD = Curve({1: 1, 10: 4, 25: 20, 50: 140, 100: 3500, 200: 8e5, 300: 1e8})
+WAVE_SIZE = Curve({1: 3, 20: 5, 100: 7, LEVELS: 8})
+IDLE_GOLD_PER_MINUTE = 60  # times ENEMY_GOLD
+IDLE_GEAR_PERCENT = 50
+LEVELS_PER_IDLE_GEAR_QUALITY = 75
+
+# The gold price of a stat level, under the names of its two "propLevel" members.
+STAT_PRICES = {
+    ("ATK", "AttackRate"): Price(8, power=2.6, rate=1.002),
+    ("HP", "HpRate"): Price(6, power=2.6, rate=1.002),
+    ("HP Recovery", "RecoverRate"): Price(6, power=2.6, rate=1.002),
+    ("ASPD", "ASPDRate"): Price(25, power=2, rate=1.07),
+    ("Critical Hit Chance", "CritRate"): Price(30, power=2, rate=1.05),
+    ("Critical Hit Damage", "CritDmgRate"): Price(20, power=3, rate=1.004),
+    ("Double Shot", "DoubleShotsRate"): Price(400, power=2, rate=1.045),
+    ("Triple Shot", "TripleShotsRate"): Price(4000, power=2, rate=1.04),
+}
+STAT_BAND_ENDS = (5, 10, 20, 35, 50, 75, 100, 150, 200, 300, 400, 600, 800, 1000, 1500, 2000, 3000, 5000)
+
+# Gear, skills and partners: the percent that owning one adds, by quality, and the copies that a level takes.
+ITEM_LEVELS = 100
+OWNED_BONUS = (3, 6, 12, 25, 60, 150)
+OWNED_BONUS_PER_LEVEL = 0.2
+COPIES_PER_LEVEL = Curve({1: 2, 10: 6, 30: 12, ITEM_LEVELS: 20})
+
+HERO_EXP = Price(100, power=1.8)
+RELIC_UNLOCK_PRICE = Price(50, rate=1.45)
+RELIC_LEVEL_PRICE = Price(10, power=1.7)
+
+# A trait adds its stat's amount times its quality's factor.
+TRAIT_AMOUNTS = {
+    ids.ATK_BONUS: 5,
+    ids.HP_BONUS: 5,
+    ids.CRIT_DAMAGE: 6,
+    ids.GOLD_BONUS: 5,
+    ids.SKILL_DAMAGE: 4,
+    ids.BOSS_DAMAGE: 3,
+    ids.PARTNER_SPEED: 1.5,
+    ids.SPEED_BONUS: 1,
+}
+TRAIT_FACTORS = (1, 2, 3, 5, 8, 12, 20, 35)
+
+# Blessings by kind: "addition1" and "addition2" at level 1, which each further level raises by a share.
+BLESSINGS = {1: (50, 0), 2: (30, 0), 3: (10, 0), 4: (5, 40)}
+BLESSING_PER_LEVEL = {1: 0.1, 2: 0.1, 3: 0.05, 4: 1}
+BLESSING_LEVELS = 30
+
+# Dungeons. Each curve names the main-line level that a dungeon level is as hard as.
+DUNGEON_LEVELS = 50
+BOSS_RUSH_LEVEL = Curve({1: 8, 5: 30, 15: 90, DUNGEON_LEVELS: LEVELS})
+GOLD_RUSH_LEVEL = Curve({1: 12, 5: 35, 15: 95, DUNGEON_LEVELS: LEVELS})
+CAVE_RUSH_LEVEL = Curve({1: 32, 5: 55, 15: 110, DUNGEON_LEVELS: LEVELS})
+SNOW_RUSH_LEVEL = Curve({1: 30, 10: 70, DUNGEON_LEVELS: LEVELS})
+BOSS_RUSH_GEMS = Curve({1: 500, DUNGEON_LEVELS: 2500})
+GOLD_RUSH_IDLE_MINUTES = 30
+CAVE_RUSH_COINS = Curve({1: 80, 10: 250, DUNGEON_LEVELS: 2500})
+SNOW_RUSH_COINS = Curve({1: 20, 10: 60, DUNGEON_LEVELS: 300})
+
+# The main-line quests that follow the hand-written ones come in rounds, each ending with a level to clear.
+MAIN_QUESTS = 150
+QUEST_STAT_LEVEL = Curve({60: 190, 100: 330, 200: 900, LEVELS: 1800})
+QUEST_SUMMONS = Curve({60: 300, 100: 650, 200: 3000, LEVELS: 8000})
+QUEST_DIGS = Curve({60: 40, 100: 120, 200: 1200, LEVELS: 4000})
+QUEST_KILLS = Curve({60: 250, LEVELS: 1000})
+QUEST_GEMS = Curve({60: 500, LEVELS: 2000})
+
+PASS_SEASONS = 60
+FUND_STEPS = 20
+# By fund kind: the level, the sum of partner levels and the depth that each step asks for.
+FUND_GOALS = {
+    1: Curve({1: 10, 6: 60, FUND_STEPS: LEVELS}),
+    2: Curve({1: 10, 6: 60, FUND_STEPS: 500}),
+    3: Curve({1: 20, 6: 250, FUND_STEPS: 3000}),
+}
+FUND_GEMS = Curve({1: 100, FUND_STEPS: 500})
+PAID_TRACK_FACTOR = 6
