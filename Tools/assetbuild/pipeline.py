@@ -42,8 +42,7 @@ def build(assets_root, out, check_rows=False):
 
 def _tables(assets_root, check_rows):
     """The tables as assets, and (where, name) of each asset that their rows need."""
-    # TODO(tables): drop the second condition once tables.py exists
-    if not (assets_root / TABLES).exists() or not (TOOLS / "assetbuild/tables.py").exists():
+    if not (assets_root / TABLES).exists():
         return [], []
     # Imported late, so that a build with nothing to do does not load every formula.
     from .tables import asset_references, build_tables

@@ -8,8 +8,8 @@ DIFFICULTIES = 6
 CHAPTERS = 10
 STAGES = 5
 LEVELS = DIFFICULTIES * CHAPTERS * STAGES
-ENEMY_HP = Curve({1: 1, 300: 2})
-ENEMY_ATTACK = Curve({1: 1, 300: 2})
+ENEMY_HP = Curve({1: 1, 3: 3.5, 6: 12, 12: 110, 25: 1000, 42: 6500, 64: 38000, 90: 3.3e5, 120: 5e6, 200: 2e9, 300: 7e11})
+ENEMY_ATTACK = Curve({1: 1, 3: 2.8, 6: 5.5, 12: 17, 25: 62, 42: 170, 64: 450, 90: 1600, 120: 7000, 200: 1.8e5, 300: 2e6})
 ENEMY_GOLD = Curve({1: 1, 10: 4, 25: 20, 50: 140, 100: 3500, 200: 8e5, 300: 1e8})
 WAVE_SIZE = Curve({1: 3, 20: 5, 100: 7, LEVELS: 8})
 IDLE_GOLD_PER_MINUTE = 60  # times ENEMY_GOLD
@@ -70,7 +70,7 @@ SNOW_RUSH_COINS = Curve({1: 20, 10: 60, DUNGEON_LEVELS: 300})
 
 # The main-line quests that follow the hand-written ones come in rounds, each ending with a level to clear.
 MAIN_QUESTS = 150
-QUEST_STAT_LEVEL = Curve({60: 190, 100: 330, 200: 900, LEVELS: 1800})
+QUEST_STAT_LEVEL = Curve({60: 190, 100: 360, 200: 1500, LEVELS: 3200})
 QUEST_SUMMONS = Curve({60: 300, 100: 650, 200: 3000, LEVELS: 8000})
 QUEST_DIGS = Curve({60: 40, 100: 120, 200: 1200, LEVELS: 4000})
 QUEST_KILLS = Curve({60: 250, LEVELS: 1000})
