@@ -4,6 +4,7 @@ from . import ids
 
 _QUALITY_OF_GRADE_ZERO = 3
 _RELIC_QUALITY = 5
+_SUMMONED = (("gear", ids.GEAR, "icon"), ("skill", ids.SKILL, "icon1"), ("partner", ids.PARTNER, "icon"))
 
 
 def skill(tables):
@@ -30,7 +31,7 @@ def assets(tables):
 
     for key, row in tables["hero"].items():
         add(key, ids.HERO, row, row["icon"], _QUALITY_OF_GRADE_ZERO + row["grade"])
-    for table, kind, icon in (("gear", ids.GEAR, "icon"), ("skill", ids.SKILL, "icon1"), ("partner", ids.PARTNER, "icon")):
+    for table, kind, icon in _SUMMONED:
         for key, row in tables[table].items():
             add(key, kind, row, row[icon], row["quality"])
     for key, row in tables["relic"].items():

@@ -25,7 +25,8 @@ _FUND_EXTRAS = {1: (ids.CAKE, 30), 2: (ids.MEDIUM_CHEST, 1), 3: (ids.PICKAXE, 30
 
 def shop(tables):
     """A paid row's purchase item has the row's own id, and rows are listed in the order of their ids."""
-    return {key: {"pid": str(key) if row["price"] else "", "priority": key, **row} for key, row in tables["shop"].items()}
+    rows = tables["shop"].items()
+    return {key: {"pid": str(key) if row["price"] else "", "priority": key, **row} for key, row in rows}
 
 
 def seasons(tables):
