@@ -16,7 +16,7 @@ namespace
 void AddRow(std::vector<PurchaseItem>& items, const std::string& key, const nlohmann::json& row)
 {
     const std::string id = row.value("pid", "");
-    const double cents = std::round(row.value("price", 0.0) * 100);
+    const double cents = std::round(row.value("price", 0.0));
     if (cents == 0)
         return;
     if (id.empty() || cents < 0 || cents > std::numeric_limits<int>::max())

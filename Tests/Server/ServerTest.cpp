@@ -54,8 +54,8 @@ ServerTest::ServerTest()
         throw std::runtime_error("no temporary directory");
     m_options = {.DataDir = folder, .ShopTable = folder + "/shop.json", .Durable = false};
     std::ofstream(m_options.ShopTable) << R"({
-        "1": {"pid": "gems", "price": 19.99}, "2": {"pid": "card", "price": 5},
-        "3": {"pid": "gems", "price": 19.99}, "4": {"pid": "", "price": 0}})";
+        "1": {"pid": "gems", "price": 1999}, "2": {"pid": "card", "price": 500},
+        "3": {"pid": "gems", "price": 1999}, "4": {"pid": "", "price": 0}})";
     m_server.emplace(m_options);
 }
 
