@@ -1,0 +1,2 @@
+#define FINISH(color) Gray(color)
+#include "UIFastOutline"

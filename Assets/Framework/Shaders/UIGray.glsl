@@ -1,0 +1,4 @@
+vec4 Shade()
+{
+    return Gray(Paint());
+}

@@ -1,0 +1,115 @@
+#include "Engine/Render/Font.h"
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Strings.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_MODULE_H
+#include FT_OUTLINE_H
+
+namespace Engine
+{
+namespace
+{
+
+constexpr int EmPixels = 80;
+constexpr FT_Int SpreadPixels = 20;
+
+/// Room around the shape for its soft edge, which at small sizes is several of the field's pixels wide.
+constexpr float MarginPixels = 4;
+
+void Check(FT_Error error, const std::string& what)
+{
+    if (error)
+        throw Error(Format("cannot {0} (FreeType error {1})", what, error));
+}
+
+FT_GlyphSlot LoadGlyph(FT_Face face, unsigned index)
+{
+    Check(FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP), "load a glyph");
+    return face->glyph;
+}
+
+}
+
+std::span<const char* const> NamesOf(FontStyle /*style*/)
+{
+    static constexpr const char* Names[] = {"Body", "Title"};
+    return Names;
+}
+
+const float Glyph::FieldRange = 2.F * SpreadPixels / EmPixels;
+
+Glyph::Glyph(FT_Face face, unsigned index) : m_face(face), m_index(index)
+{
+    const FT_GlyphSlot slot = LoadGlyph(face, index);
+    Advance = static_cast<float>(slot->linearHoriAdvance) / 65536 / EmPixels;
+    if (slot->outline.n_points == 0)
+        return;
+
+    // Loading has worked out where the bitmap will lie, without drawing it.
+    const Vec2 size(slot->bitmap.width, slot->bitmap.rows);
+    const Vec2 corner(slot->bitmap_left, static_cast<float>(slot->bitmap_top) - size.y);
+    Box = {(corner - MarginPixels) / float{EmPixels}, (corner + size + MarginPixels) / float{EmPixels}};
+    Uv.Min = (SpreadPixels - MarginPixels) / (size + 2.F * SpreadPixels);
+    Uv.Max = 1.F - Uv.Min;
+}
+
+Pixels Glyph::Decode() const
+{
+    // By way of a bitmap: a field taken straight from the outline has holes where contours overlap.
+    const FT_GlyphSlot slot = LoadGlyph(m_face, m_index);
+    Check(FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL), "draw a glyph");
+    Check(FT_Render_Glyph(slot, FT_RENDER_MODE_SDF), "make a glyph's distance field");
+
+    Pixels pixels(PixelSize(slot->bitmap.width, slot->bitmap.rows));
+    for (int y = 0; y < pixels.Size.y; ++y)
+    {
+        for (int x = 0; x < pixels.Size.x; ++x)
+            pixels.At(x, y).A = slot->bitmap.buffer[y * slot->bitmap.pitch + x];
+    }
+    return pixels;
+}
+
+Fonts::Fonts()
+{
+    FT_Library library = nullptr;
+    Check(FT_Init_FreeType(&library), "start the font library");
+    m_library.reset(library, FT_Done_FreeType);
+    Check(FT_Property_Set(library, "bsdf", "spread", &SpreadPixels), "set up distance fields");
+}
+
+const Glyph& Fonts::GlyphOf(char32_t character, FontStyle style)
+{
+    Face& face = FaceOf(style);
+    if (const auto known = face.Glyphs.find(character); known != face.Glyphs.end())
+        return known->second;
+
+    const unsigned index = character == U'\uFFFD' ? 0 : FT_Get_Char_Index(face.Handle, character);
+    if (index != 0 || character == U'-')
+        return face.Glyphs.try_emplace(character, face.Handle, index).first->second;
+    if (style != FontStyle::Body)
+        return GlyphOf(character, FontStyle::Body);
+    return GlyphOf(character <= U' ' && character != U' ' ? U' ' : U'-', style);
+}
+
+float Fonts::CapHeight(FontStyle style)
+{
+    return GlyphOf(U'H', style).Box.Max.y - MarginPixels / EmPixels;
+}
+
+Fonts::Face& Fonts::FaceOf(FontStyle style)
+{
+    Face& face = style == FontStyle::Title ? m_title : m_body;
+    if (!face.Handle)
+    {
+        const std::string path = Format("{0}/Assets/Fonts/{1}", Runtime::Current().Settings().InstallFolder,
+                                        NamesOf(style)[static_cast<size_t>(style)]);
+        Check(FT_New_Face(m_library.get(), path.c_str(), 0, &face.Handle), "read the font " + path);
+        Check(FT_Set_Pixel_Sizes(face.Handle, 0, EmPixels), "size the font " + path);
+    }
+    return face;
+}
+
+}
