@@ -1,9 +1,10 @@
 #include "Engine/Assets/Template.h"
 
+#include "Engine/Layouts/LayoutReader.h"
+
 namespace Engine
 {
 
-// TODO(LayoutReader): build the prototype from entry.Path
-Template::Template(const AssetEntry& entry) : Asset(entry.Name), m_prototype(New<SceneObject>(entry.Name)) {}
+Template::Template(const AssetEntry& entry) : Asset(entry.Name), m_prototype(ReadLayout(entry)) {}
 
 }

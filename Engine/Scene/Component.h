@@ -55,7 +55,7 @@ protected:
     virtual void OnDestroyed() {}
 
     /// These two are called only while running: the object's size changed; a child came, went, moved in the order,
-    /// or was shown or hidden.
+    /// changed its size, or was shown or hidden.
     virtual void OnRectChanged() {}
     virtual void OnChildrenChanged() {}
 

@@ -81,6 +81,8 @@ void SceneObject::RefreshSize()
     for (size_t i = 0; i < m_children.size(); ++i) // By index: a hook may change them.
         m_children[i]->RefreshSize();
     Notify(&Component::OnRectChanged);
+    if (m_parent)
+        m_parent->Notify(&Component::OnChildrenChanged);
 }
 
 }
