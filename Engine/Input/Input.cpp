@@ -1,7 +1,6 @@
 #include "Engine/Input/Input.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Input/HitTest.h"
 
 namespace Engine
 {
@@ -21,7 +20,7 @@ void Input::MovePointer(Vec2 position)
 void Input::Press(PointerButton button)
 {
     m_reports.emplace_back([this, button] {
-        if (m_focus && FindHandler<ITextHandler>(HitTest(m_pointer.Position())).Get() != &m_focus->Node())
+        if (m_focus && FindHandler<ITextHandler>(m_pointer.Touched()).Get() != &m_focus->Node())
             SetFocus(nullptr);
         m_pointer.Press(button);
     });

@@ -7,7 +7,8 @@
 namespace Engine
 {
 
-/// The way in for the pointer and the keyboard. What the host reports is handled in order, at the start of the next frame.
+/// The way in for the pointer and the keyboard. What the host reports is handled in order, at the start of the next
+/// frame.
 class Input : public Service<Input>
 {
 public:

@@ -1,7 +1,7 @@
 #include "Engine/Input/Pointer.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Input/HitTest.h"
+#include "Engine/UI/Graphics/Graphic.h"
 
 namespace Engine
 {
@@ -37,10 +37,16 @@ bool IsHidden(const Ref<SceneObject>& node)
 
 }
 
+Ref<SceneObject> Pointer::Touched() const
+{
+    const Ref<Graphic> target = TouchTargetAt(m_event.Position);
+    return target ? &target->Node() : nullptr;
+}
+
 void Pointer::Move(Vec2 position)
 {
     m_event.Delta = position - std::exchange(m_event.Position, position);
-    Hover(HitTest(position));
+    Hover(Touched());
     if (m_draggable && Length(position - m_event.PressPosition) > DragThreshold)
         BeginDrag();
     Send(m_dragged, &IDragHandler::OnDrag, m_event);
@@ -53,7 +59,7 @@ void Pointer::Press(PointerButton button)
     m_event.Button = button;
     m_event.PressPosition = m_event.Position;
 
-    const Ref<SceneObject> touched = HitTest(m_event.Position);
+    const Ref<SceneObject> touched = Touched();
     Hover(touched);
     m_pressed = FindHandler<IPressHandler>(touched);
     m_clickable = FindHandler<IClickHandler>(touched);
@@ -69,7 +75,7 @@ void Pointer::Release(PointerButton button)
 
     // Decided before the up, whose handler may move or cover the object.
     const Ref<SceneObject> clickable = std::exchange(m_clickable, {});
-    const bool isClick = clickable && clickable == FindHandler<IClickHandler>(HitTest(m_event.Position));
+    const bool isClick = clickable && clickable == FindHandler<IClickHandler>(Touched());
     m_draggable = nullptr;
     EndPress();
     if (isClick && !IsHidden(clickable))
@@ -81,7 +87,7 @@ void Pointer::Scroll(Vec2 notches)
 {
     PointerEvent event = m_event;
     event.Delta = notches;
-    Send(FindHandler<IScrollHandler>(HitTest(event.Position)), &IScrollHandler::OnScroll, event);
+    Send(FindHandler<IScrollHandler>(Touched()), &IScrollHandler::OnScroll, event);
 }
 
 void Pointer::LetGoOfHidden()

@@ -12,7 +12,8 @@ public:
     /// How far a press may wander before it is a drag.
     static constexpr float DragThreshold = 14;
 
-    Vec2 Position() const { return m_event.Position; }
+    /// The object under it that takes touches; empty when there is none.
+    Ref<SceneObject> Touched() const;
 
     void Move(Vec2 position);
     void Press(PointerButton button);

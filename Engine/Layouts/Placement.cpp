@@ -2,7 +2,7 @@
 
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Scene/Fields.h"
-#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Graphics/Graphic.h"
 
 namespace Engine
 {
@@ -68,8 +68,8 @@ void Placement::Apply() const
 void Placement::ReadAnchor(std::string_view text)
 {
     static const OrderedMap<std::string, Rect> Stretched{
-        {"fill", {{0, 0}, {1, 1}}},         {"fill-top", {{0, 1}, {1, 1}}},    {"fill-bottom", {{0, 0}, {1, 0}}},
-        {"fill-left", {{0, 0}, {0, 1}}},    {"fill-right", {{1, 0}, {1, 1}}},  {"fill-x", {{0, 0.5F}, {1, 0.5F}}},
+        {"fill", {{0, 0}, {1, 1}}},         {"fill-top", {{0, 1}, {1, 1}}},   {"fill-bottom", {{0, 0}, {1, 0}}},
+        {"fill-left", {{0, 0}, {0, 1}}},    {"fill-right", {{1, 0}, {1, 1}}}, {"fill-x", {{0, 0.5F}, {1, 0.5F}}},
         {"fill-y", {{0.5F, 0}, {0.5F, 1}}},
     };
     if (text.starts_with("fill"))

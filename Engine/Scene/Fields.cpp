@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <strings.h>
 
 namespace Engine
 {
@@ -61,7 +62,9 @@ SceneObject& ResolveReference(std::string_view text, SceneObject& node)
 
 size_t IndexOfName(std::span<const char* const> names, std::string_view text)
 {
-    const auto name = std::find(names.begin(), names.end(), text);
+    const std::string letters = Replace(text, "-", "");
+    const auto name =
+        std::ranges::find_if(names, [&](const char* each) { return strcasecmp(each, letters.c_str()) == 0; });
     if (name == names.end())
         throw Error(Format("\"{0}\" is none of: {1}", text, Join(names, ", ")));
     return static_cast<size_t>(name - names.begin());

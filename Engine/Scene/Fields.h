@@ -29,6 +29,8 @@ void ParseField(Color& field, std::string_view text, SceneObject& node);
 
 /// "." is the object itself and each leading "../" its parent; the rest is a path for SceneObject::Require.
 SceneObject& ResolveReference(std::string_view text, SceneObject& node);
+
+/// Case and hyphens in the text do not count: "top-left" is "TopLeft".
 size_t IndexOfName(std::span<const char* const> names, std::string_view text);
 
 template <class Enum>

@@ -11,7 +11,7 @@ namespace Engine
 
 std::span<const char* const> NamesOf(MovementType)
 {
-    static constexpr std::array Names{"unrestricted", "elastic", "clamped"};
+    static constexpr std::array Names{"Unrestricted", "Elastic", "Clamped"};
     return Names;
 }
 

@@ -124,7 +124,8 @@ void ScrollView::Coast(float deltaTime)
 void ScrollView::ShowScrollbar()
 {
     m_scrollbar->ShowFor(HiddenLength() > 0.5F, m_scrollbarVisibility, Viewport(), 0);
-    m_scrollbar->SetSize(static_cast<float>(Ratio(ViewLength() - std::abs(Overshoot()), ViewLength() + HiddenLength())));
+    m_scrollbar->SetSize(
+        static_cast<float>(Ratio(ViewLength() - std::abs(Overshoot()), ViewLength() + HiddenLength())));
     m_scrollbar->SetValue(NormalizedPosition());
 }
 

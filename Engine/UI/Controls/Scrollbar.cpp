@@ -21,7 +21,7 @@ DORVO_COMPONENT(Scrollbar);
 
 std::span<const char* const> NamesOf(ScrollbarVisibility)
 {
-    static constexpr std::array Names{"permanent", "auto-hide", "auto-hide-and-expand"};
+    static constexpr std::array Names{"Permanent", "AutoHide", "AutoHideAndExpandViewport"};
     return Names;
 }
 

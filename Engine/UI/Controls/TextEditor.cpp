@@ -28,7 +28,7 @@ void TextEditor::Insert(std::string_view text)
     for (const char32_t character : DecodeUtf8(text))
     {
         const bool isControl = character < 0x20 || (character >= 0x7F && character < 0xA0);
-        if (!isControl && m_characters.size() < CharacterLimit)
+        if (!isControl && std::ssize(m_characters) < CharacterLimit)
             m_characters.insert(m_caret++, 1, character);
     }
 }
@@ -45,20 +45,15 @@ void TextEditor::Press(EditKey key)
         if (!EraseSelection())
             m_characters.erase(m_caret, 1);
         break;
-    case EditKey::Left:
-        return SetCaret(m_allSelected || m_caret == 0 ? 0 : m_caret - 1);
-    case EditKey::Right:
-        return SetCaret(m_caret + 1);
-    case EditKey::Home:
-        return SetCaret(0);
-    case EditKey::End:
-        return SetCaret(m_characters.size());
+    case EditKey::Left: return SetCaret(m_allSelected || m_caret == 0 ? 0 : m_caret - 1);
+    case EditKey::Right: return SetCaret(m_caret + 1);
+    case EditKey::Home: return SetCaret(0);
+    case EditKey::End: return SetCaret(m_characters.size());
     case EditKey::SelectAll:
         SetCaret(m_characters.size());
         m_allSelected = !m_characters.empty();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -11,7 +11,7 @@ namespace Engine
 class TextEditor
 {
 public:
-    size_t CharacterLimit = 256;
+    int CharacterLimit = 64;
 
     std::string Value() const;
 

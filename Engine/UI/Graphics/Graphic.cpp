@@ -26,6 +26,11 @@ const Mesh& Graphic::GetMesh()
 
     m_mesh.Clear();
     BuildMesh(m_mesh);
+    if (m_tint != Color())
+    {
+        for (UIVertex& vertex : m_mesh.Vertices)
+            vertex.Color = (Color::FromBytes(vertex.Color) * m_tint).ToBytes();
+    }
     for (Component* component : Node().Components())
     {
         if (auto* effect = dynamic_cast<MeshEffect*>(component); effect && effect->IsRunning())

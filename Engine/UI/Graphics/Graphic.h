@@ -3,6 +3,7 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Mesh.h"
 #include "Engine/UI/Graphics/DrawOrder.h"
+#include "Engine/UI/Layout/LayoutSystem.h"
 
 namespace Engine
 {
@@ -20,6 +21,9 @@ public:
     Color GetColor() const { return m_color; }
     void SetColor(Color color) { Change(m_color, color); }
     void SetAlpha(float alpha) { SetColor(m_color.WithAlpha(alpha)); }
+
+    /// Multiplies the colour, for a control's feedback.
+    void SetTint(Color tint) { Change(m_tint, tint); }
 
     /// None is the default material.
     const std::shared_ptr<Material>& GetMaterial() const { return m_material; }
@@ -54,8 +58,19 @@ protected:
         return true;
     }
 
+    /// The same for a member that the preferred size depends on.
+    template <class T>
+    bool ChangeContent(T& member, T value)
+    {
+        const bool changed = Change(member, std::move(value));
+        if (changed)
+            RequestLayout(Node());
+        return changed;
+    }
+
 private:
     Color m_color;
+    Color m_tint;
     std::shared_ptr<Material> m_material;
     Mesh m_mesh;
     Rect m_meshBounds;

@@ -22,10 +22,10 @@ public:
     void Describe(Fields& fields) override;
 
     const std::shared_ptr<Sprite>& GetSprite() const { return m_sprite; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { Change(m_sprite, std::move(sprite)); }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { ChangeContent(m_sprite, std::move(sprite)); }
 
     /// Shown in place of the sprite, unless it is none.
-    void SetOverrideSprite(std::shared_ptr<Sprite> sprite) { Change(m_overrideSprite, std::move(sprite)); }
+    void SetOverrideSprite(std::shared_ptr<Sprite> sprite) { ChangeContent(m_overrideSprite, std::move(sprite)); }
     const std::shared_ptr<Sprite>& ShownSprite() const { return m_overrideSprite ? m_overrideSprite : m_sprite; }
 
     float FillAmount() const { return m_fillAmount; }

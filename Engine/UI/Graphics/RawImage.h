@@ -12,7 +12,7 @@ public:
     void Describe(Fields& fields) override;
 
     const std::shared_ptr<Sprite>& GetTexture() const { return m_texture; }
-    void SetTexture(std::shared_ptr<Sprite> texture) { Change(m_texture, std::move(texture)); }
+    void SetTexture(std::shared_ptr<Sprite> texture) { ChangeContent(m_texture, std::move(texture)); }
 
     Vec2 PreferredSize() override { return m_texture ? m_texture->Size() : Vec2(0); }
 

@@ -64,7 +64,7 @@ private:
     template <class T>
     void ChangeLayout(T& member, T value)
     {
-        if (Change(member, std::move(value)))
+        if (ChangeContent(member, std::move(value)))
             m_laidOutFor.reset();
     }
 

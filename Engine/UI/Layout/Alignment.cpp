@@ -13,8 +13,8 @@ void ParseField(Alignment& field, std::string_view text, SceneObject& node)
     if (text.empty() || !std::isalpha(static_cast<unsigned char>(text.front())))
         return ParseField(field.Point, text, node);
 
-    static constexpr std::array Names{"bottom-left", "bottom",   "bottom-right", "left",     "center",
-                                      "right",       "top-left", "top",          "top-right"};
+    static constexpr std::array Names{"BottomLeft", "Bottom",  "BottomRight", "Left",    "Center",
+                                      "Right",      "TopLeft", "Top",         "TopRight"};
     const size_t index = IndexOfName(Names, text);
     field.Point = Vec2(index % 3, index / 3) * 0.5F;
 }

@@ -12,7 +12,8 @@ DORVO_COMPONENT(AspectRatioFitter);
 
 std::span<const char* const> NamesOf(AspectMode)
 {
-    static constexpr std::array Names{"none", "by-width", "by-height", "inside", "cover"};
+    static constexpr std::array Names{"None", "WidthControlsHeight", "HeightControlsWidth", "FitInParent",
+                                      "EnvelopeParent"};
     return Names;
 }
 

@@ -18,7 +18,8 @@ enum class AspectMode
 
 std::span<const char* const> NamesOf(AspectMode);
 
-/// Keeps its object's width at a fixed multiple of its height. The two modes that follow the parent take over the anchors.
+/// Keeps its object's width at a fixed multiple of its height. The two modes that follow the parent take over the
+/// anchors.
 class AspectRatioFitter : public LayoutController
 {
 public:

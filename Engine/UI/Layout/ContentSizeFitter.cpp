@@ -1,7 +1,7 @@
 #include "Engine/UI/Layout/ContentSizeFitter.h"
 
 #include "Engine/Scene/Fields.h"
-#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Graphics/Graphic.h"
 #include "Engine/UI/Layout/LayoutGroup.h"
 
 #include <array>
@@ -13,7 +13,7 @@ DORVO_COMPONENT(ContentSizeFitter);
 
 std::span<const char* const> NamesOf(Fit)
 {
-    static constexpr std::array Names{"none", "width", "height", "both"};
+    static constexpr std::array Names{"None", "Width", "Height", "Both"};
     return Names;
 }
 

@@ -12,7 +12,7 @@ DORVO_COMPONENT(GridLayoutGroup);
 
 std::span<const char* const> NamesOf(GridConstraint)
 {
-    static constexpr std::array Names{"flexible", "columns", "rows"};
+    static constexpr std::array Names{"Flexible", "Columns", "Rows"};
     return Names;
 }
 
