@@ -29,7 +29,7 @@ const Mesh& Graphic::GetMesh()
     if (m_tint != Color())
     {
         for (UIVertex& vertex : m_mesh.Vertices)
-            vertex.Color = (Color::FromBytes(vertex.Color) * m_tint).ToBytes();
+            vertex.Tint = (Color::FromBytes(vertex.Tint) * m_tint).ToBytes();
     }
     for (Component* component : Node().Components())
     {
