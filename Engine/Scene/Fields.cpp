@@ -38,12 +38,17 @@ void ParseField(std::string& field, std::string_view text, SceneObject& /*node*/
     field = text;
 }
 
-void ParseField(Vec2& field, std::string_view text, SceneObject& /*node*/)
+Vec2 ParseVec2(std::string_view text)
 {
     const auto words = SplitWords(text);
     if (words.empty() || words.size() > 2)
         throw Error(Format("\"{0}\" is not one or two numbers", text));
-    field = {ParseFloat(words.front()), ParseFloat(words.back())};
+    return {ParseFloat(words.front()), ParseFloat(words.back())};
+}
+
+void ParseField(Vec2& field, std::string_view text, SceneObject& /*node*/)
+{
+    field = ParseVec2(text);
 }
 
 void ParseField(Color& field, std::string_view text, SceneObject& /*node*/)

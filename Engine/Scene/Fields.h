@@ -24,8 +24,11 @@ void ParseField(int& field, std::string_view text, SceneObject& node);
 void ParseField(float& field, std::string_view text, SceneObject& node);
 void ParseField(double& field, std::string_view text, SceneObject& node);
 void ParseField(std::string& field, std::string_view text, SceneObject& node);
-void ParseField(Vec2& field, std::string_view text, SceneObject& node); ///< "x y", or one number for both.
+void ParseField(Vec2& field, std::string_view text, SceneObject& node);
 void ParseField(Color& field, std::string_view text, SceneObject& node);
+
+/// "x y", or one number for both.
+Vec2 ParseVec2(std::string_view text);
 
 /// "." is the object itself and each leading "../" its parent; the rest is a path for SceneObject::Require.
 SceneObject& ResolveReference(std::string_view text, SceneObject& node);
