@@ -78,6 +78,13 @@ Vec2 Window::ToScreen(Vec2 point) const
     return Letterbox(size).ToScreen(point);
 }
 
+int Window::RefreshRate() const
+{
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window.get()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+}
+
 bool Window::IsMinimised() const
 {
     return (SDL_GetWindowFlags(m_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;

@@ -26,6 +26,9 @@ public:
     /// Where a point that a mouse event names lies on the game's screen.
     Vec2 ToScreen(Vec2 point) const;
 
+    /// Of the display that it is on, in frames a second.
+    int RefreshRate() const;
+
     bool IsMinimised() const;
     void SetIcon(const Pixels& icon);
 
