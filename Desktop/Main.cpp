@@ -22,7 +22,7 @@ try
 
     Engine::Window window("Dorvo");
 
-    // Outlives the runtime, whose last act is to save.
+    // Outlives the runtime, which may send to it until its end.
     std::optional<Server::LocalServer> server;
     if (serverUrl.empty())
         serverUrl = server.emplace(Server::Options{dataDir, Server::BuiltShopTable()}).BaseAddress();

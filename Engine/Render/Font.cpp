@@ -2,11 +2,12 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Strings.h"
+#include "Engine/Render/DistanceField.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
-#include FT_OUTLINE_H
+
+#include <algorithm>
 
 namespace Engine
 {
@@ -14,7 +15,10 @@ namespace
 {
 
 constexpr int EmPixels = 80;
-constexpr FT_Int SpreadPixels = 20;
+constexpr int SpreadPixels = Glyph::FieldPixels / 2;
+
+/// Outlines eat into the gaps between words, which the body font keeps narrow.
+constexpr float NarrowestBlank = 0.25F;
 
 /// Room around the shape for its soft edge, which at small sizes is several of the field's pixels wide.
 constexpr float MarginPixels = 4;
@@ -39,14 +43,17 @@ std::span<const char* const> NamesOf(FontStyle /*style*/)
     return Names;
 }
 
-const float Glyph::FieldRange = 2.F * SpreadPixels / EmPixels;
+const float Glyph::FieldRange = float{FieldPixels} / EmPixels;
 
 Glyph::Glyph(FT_Face face, unsigned index) : m_face(face), m_index(index)
 {
     const FT_GlyphSlot slot = LoadGlyph(face, index);
     Advance = static_cast<float>(slot->linearHoriAdvance) / 65536 / EmPixels;
     if (slot->outline.n_points == 0)
+    {
+        Advance = Advance > 0 ? std::max(Advance, NarrowestBlank) : 0;
         return;
+    }
 
     // Loading has worked out where the bitmap will lie, without drawing it.
     const Vec2 size(slot->bitmap.width, slot->bitmap.rows);
@@ -58,17 +65,19 @@ Glyph::Glyph(FT_Face face, unsigned index) : m_face(face), m_index(index)
 
 Pixels Glyph::Decode() const
 {
-    // By way of a bitmap: a field taken straight from the outline has holes where contours overlap.
     const FT_GlyphSlot slot = LoadGlyph(m_face, m_index);
     Check(FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL), "draw a glyph");
-    Check(FT_Render_Glyph(slot, FT_RENDER_MODE_SDF), "make a glyph's distance field");
 
-    Pixels pixels(PixelSize(slot->bitmap.width, slot->bitmap.rows));
-    for (int y = 0; y < pixels.Size.y; ++y)
+    const PixelSize size(slot->bitmap.width, slot->bitmap.rows);
+    Pixels pixels(size + FieldPixels);
+    std::ranges::fill(pixels.Data, Color32{.A = 0});
+    for (int y = 0; y < size.y; ++y)
     {
-        for (int x = 0; x < pixels.Size.x; ++x)
-            pixels.At(x, y).A = slot->bitmap.buffer[y * slot->bitmap.pitch + x];
+        for (int x = 0; x < size.x; ++x)
+            pixels.At(x + SpreadPixels, y + SpreadPixels).A = slot->bitmap.buffer[y * slot->bitmap.pitch + x];
     }
+    const Vec2 corner(slot->bitmap_left - SpreadPixels, slot->bitmap_top + SpreadPixels);
+    ToDistanceField(pixels, LoadGlyph(m_face, m_index)->outline, corner, SpreadPixels);
     return pixels;
 }
 
@@ -77,7 +86,6 @@ Fonts::Fonts()
     FT_Library library = nullptr;
     Check(FT_Init_FreeType(&library), "start the font library");
     m_library.reset(library, FT_Done_FreeType);
-    Check(FT_Property_Set(library, "bsdf", "spread", &SpreadPixels), "set up distance fields");
 }
 
 const Glyph& Fonts::GlyphOf(char32_t character, FontStyle style)

@@ -27,6 +27,7 @@ class Glyph : public Picture
 public:
     /// The distance between the field's lowest and highest value, half of it on either side of the edge.
     static const float FieldRange;
+    static constexpr int FieldPixels = 40; ///< The same, in the picture's pixels.
 
     float Advance = 0;
     Rect Box; ///< From the pen on the baseline; empty for a blank.

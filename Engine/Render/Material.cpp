@@ -1,36 +1,37 @@
 #include "Engine/Render/Material.h"
 
-#include "Engine/Core/Files.h"
-
-#include <pugixml.hpp>
+#include "Engine/Assets/Markup.h"
 
 namespace Engine
 {
+namespace
+{
+
+/// A colour, or one to four numbers.
+Vec4 ParseValue(const std::string& text)
+{
+    if (text.starts_with('#'))
+    {
+        const Color color = Color::Parse(text);
+        return {color.R, color.G, color.B, color.A};
+    }
+    const std::vector<std::string> words = SplitWords(text);
+    if (words.empty() || words.size() > 4)
+        throw Error(Format("\"{0}\" is neither a colour nor one to four numbers", text));
+    Vec4 value(0);
+    for (size_t i = 0; i < words.size(); ++i)
+        value[static_cast<int>(i)] = ParseFloat(words[i]);
+    return value;
+}
+
+}
 
 Material::Material(const AssetEntry& entry) : Asset(entry.Name)
 {
-    pugi::xml_document document;
-    if (const auto parsed = document.load_string(Files::Read(entry.Path).c_str()); !parsed)
-        throw Error(Format("{0}: {1}", entry.Address, parsed.description()));
-
-    const pugi::xml_node root = document.child("Material");
-    m_shader = AssetSystem::Get().Load<Shader>(root.attribute("shader").value());
-    for (const pugi::xml_node property : root.children("Property"))
-    {
-        const std::string_view name = property.attribute("name").value();
-        const std::vector<std::string> words = SplitWords(property.attribute("value").value());
-        if (words.empty() || words.size() > 4)
-            throw Error(Format("{0}: \"{1}\" needs a colour, or one to four numbers", entry.Address, name));
-        if (words.front().starts_with('#'))
-        {
-            SetColor(name, Color::Parse(words.front()));
-            continue;
-        }
-        Vec4 value(0);
-        for (size_t i = 0; i < words.size(); ++i)
-            value[static_cast<int>(i)] = ParseFloat(words[i]);
-        SetVector(name, value);
-    }
+    const Markup root = Markup::Read(entry);
+    Located(root.Where, [&] { m_shader = AssetSystem::Get().Load<Shader>(root.Require("shader")); });
+    for (const Markup& property : root.Children)
+        Located(property.Where, [&] { SetVector(property.Require("name"), ParseValue(property.Require("value"))); });
 }
 
 Material::Material(const std::shared_ptr<Shader>& shader)

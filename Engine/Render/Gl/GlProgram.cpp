@@ -1,5 +1,7 @@
 #include "Engine/Render/Gl/GlProgram.h"
 
+#include "Engine/Render/Font.h"
+
 #include <GLES3/gl3.h>
 #include <array>
 
@@ -49,7 +51,9 @@ float Depth(float field) { return (field - 128.0 / 255.0) * Kind.x; }
 
 float Coverage(float depth)
 {
-    return clamp(depth / max(length(vec2(dFdx(depth), dFdy(depth))) * 1.15, 1e-4) + 0.5, 0.0, 1.0);
+    vec2 texel = Uv * vec2(textureSize(_MainTex, 0));
+    float unitsPerPixel = (length(dFdx(texel)) + length(dFdy(texel))) * 0.5 * Kind.x / {2}.0;
+    return clamp(depth / max(unitsPerPixel * 1.2, 1e-4) + 0.5, 0.0, 1.0);
 }
 
 vec4 Paint()
@@ -90,7 +94,8 @@ GlProgram::GlProgram(const Shader& shader) : m_program(glCreateProgram())
 {
     const char* result = shader.HasUnderlay() ? "Kind.y > 0.0 ? Underlay() : Shade()" : "Shade()";
     Attach(m_program, GL_VERTEX_SHADER, Format(VertexSource, ScreenSize.x, ScreenSize.y), shader.Name());
-    Attach(m_program, GL_FRAGMENT_SHADER, Format(FragmentSource, shader.Source(), result), shader.Name());
+    Attach(m_program, GL_FRAGMENT_SHADER, Format(FragmentSource, shader.Source(), result, Glyph::FieldPixels),
+           shader.Name());
     glLinkProgram(m_program);
 
     std::array<char, 2048> text{};

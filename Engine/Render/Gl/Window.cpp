@@ -14,6 +14,9 @@ namespace
 /// Null lets SDL choose the driver. The answer ends the video system when it is let go.
 std::shared_ptr<void> StartVideo(const char* driver)
 {
+    // Searching for a display that is not there would print the complaints of every driver.
+    if (!driver && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+        throw Error("there is no display");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, driver ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
 
     // With a window, an interrupt becomes a request to quit. Without one nobody would read it.

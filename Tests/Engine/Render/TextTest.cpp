@@ -48,6 +48,14 @@ TEST_F(TextTest, FollowsItsRectangleAndShrinksNoFurtherThanAllowed)
     EXPECT_EQ(text.Layout().FontSize, 20);
 }
 
+TEST_F(TextTest, OverlappingContoursLeaveNoSeam)
+{
+    // The title font's "T" is two overlapping strokes; this walks down its stem from inside the bar.
+    const Pixels field = Fonts::Get().GlyphOf(U'T', FontStyle::Title).Decode();
+    for (int y = Glyph::FieldPixels / 2 + 6; y < field.Size.y / 2; ++y)
+        EXPECT_GT(field.At(field.Size.x / 2, y).A, 140) << y;
+}
+
 TEST_F(TextTest, WhatCannotBeShownIsADash)
 {
     const TextLayout layout("-\xFF\uFFFD\u9F8D", FontStyle::Body, 30, TextLayout::NoWrap);

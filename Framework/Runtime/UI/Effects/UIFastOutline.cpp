@@ -69,6 +69,7 @@ void UIFastOutline::Update()
 std::shared_ptr<Shader> UIFastOutline::GetShader() const
 {
     const std::string name = m_isGray ? m_shaderName + "_Gray" : m_shaderName;
+    // TODO(AssetPreloadManager): answer GetPreloadedShader(name)
     return AssetSystem::Get().FindByName(name) ? AssetSystem::Get().Load<Shader>(name) : nullptr;
 }
 
