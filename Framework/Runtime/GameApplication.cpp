@@ -9,16 +9,20 @@
 #include "Framework/Runtime/GameEntries.h"
 #include "Framework/Runtime/GameModuleManager.h"
 #include "Framework/Runtime/Net/NetManager.h"
-#include "Framework/Runtime/ResourceManagement/AssetManager.h"
+#include "Framework/Runtime/ResourceManagement/AssetPreloadManager.h"
 #include "Framework/Runtime/SystemInfoManager.h"
 #include "Framework/Runtime/TimeManager.h"
+#include "Framework/Runtime/UI/UIManager.h"
 
 namespace Framework::Runtime
 {
 
 GameApplication& GameApplication::Launch()
 {
-    return Scene::Get().Create("GameApplication").AddComponent<GameApplication>();
+    // The older object is destroyed first, so the modules shut down while the views still stand.
+    SceneObject& application = Scene::Get().Create("GameApplication");
+    Scene::Get().Create("UIRoot").SetAnchors({0, 0}, {1, 1});
+    return application.AddComponent<GameApplication>();
 }
 
 void GameApplication::OnCreated()
@@ -29,12 +33,9 @@ void GameApplication::OnCreated()
     modules.AddGameModule(EventBus::Instance());
     modules.AddGameModule(TimeManager::Instance());
     modules.AddGameModule(AssetManager::Instance());
-    // TODO(AssetPreloadManager): register it
-
+    modules.AddGameModule(AssetPreloadManager::Instance());
     modules.AddGameModule(AudioManager::Instance());
-
-    // TODO(UIManager): register it
-
+    modules.AddGameModule(UIManager::Instance());
     modules.AddGameModule(NetManager::Instance());
     modules.AddGameModule(SystemInfoManager::Instance());
     AddGameEntry();
