@@ -17,6 +17,7 @@ public:
     /// The clip of that name instead.
     void Play(std::string_view clip);
 
+    bool HasClip() const { return m_clip != nullptr; }
     bool IsPlaying() const { return m_playing; }
 
     /// Puts everything back as it was before the clip.

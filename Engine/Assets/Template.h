@@ -14,8 +14,8 @@ public:
 
     explicit Template(const AssetEntry& entry);
 
-    /// To look at, never to change.
-    const SceneObject& Prototype() const { return *m_prototype; }
+    /// To look at and to clone, never to change.
+    SceneObject& Prototype() const { return *m_prototype; }
 
     SceneObject& Instantiate(const Ref<SceneObject>& parent, Keep keep = Keep::LocalPlace) const
     {

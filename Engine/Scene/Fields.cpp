@@ -51,6 +51,13 @@ void ParseField(Vec2& field, std::string_view text, SceneObject& /*node*/)
     field = ParseVec2(text);
 }
 
+void ParseField(std::vector<Vec2>& field, std::string_view text, SceneObject& /*node*/)
+{
+    field.clear();
+    for (const std::string& point : Split(text, ';', EmptyPieces::Skip))
+        field.push_back(ParseVec2(point));
+}
+
 void ParseField(Color& field, std::string_view text, SceneObject& /*node*/)
 {
     field = Color::Parse(text);

@@ -27,6 +27,9 @@ void ParseField(std::string& field, std::string_view text, SceneObject& node);
 void ParseField(Vec2& field, std::string_view text, SceneObject& node);
 void ParseField(Color& field, std::string_view text, SceneObject& node);
 
+/// Points are separated by semicolons.
+void ParseField(std::vector<Vec2>& field, std::string_view text, SceneObject& node);
+
 /// "x y", or one number for both.
 Vec2 ParseVec2(std::string_view text);
 
