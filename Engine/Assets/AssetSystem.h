@@ -48,6 +48,8 @@ public:
     Loaded LoadAddresses(const std::vector<std::string>& addresses, AssetType type);
     Loaded LoadLabel(std::string_view label, AssetType type);
 
+    size_t LoadedCount() const { return m_loaded.size(); }
+
 private:
     std::shared_ptr<Asset> Share(const AssetEntry& entry, AssetType type);
 

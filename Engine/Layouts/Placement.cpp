@@ -29,6 +29,8 @@ bool Placement::Read(std::string_view name, std::string_view text)
         m_rotation = ParseFloat(text);
     else if (name == "active")
         ParseField(m_active, text, m_node);
+    else if (name == "prototype")
+        ParseField(m_prototype, text, m_node);
     else
         return false;
     return true;
@@ -63,6 +65,8 @@ void Placement::Apply() const
     m_node.SetScale(m_scale);
     m_node.SetRotation(m_rotation);
     m_node.SetActive(m_active);
+    if (m_prototype)
+        m_node.SetParent(New<SceneObject>("Prototype"));
 }
 
 void Placement::ReadAnchor(std::string_view text)

@@ -8,6 +8,7 @@ namespace Engine
 {
 
 /// The attributes that every element of a layout has: where its object stands, and whether it is shown.
+/// Apply them once all references are resolved, because a prototype then leaves the tree.
 class Placement
 {
 public:
@@ -33,6 +34,7 @@ private:
     Vec2 m_scale{1, 1};
     float m_rotation = 0;
     bool m_active = true;
+    bool m_prototype = false;
 };
 
 }

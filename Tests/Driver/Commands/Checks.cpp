@@ -1,0 +1,42 @@
+#include "Tests/Driver/Paths.h"
+#include "Tests/Driver/Script.h"
+
+#include <algorithm>
+
+namespace Driver
+{
+namespace
+{
+
+void Expect(Session& /*session*/, const Arguments& arguments)
+{
+    const auto texts = VisibleTexts(FindVisible(arguments[0]));
+    if (std::ranges::none_of(texts, [&](const std::string& text) { return text.find(arguments[1]) != text.npos; }))
+        throw Error(Format("it shows \"{0}\"", Join(texts, "\", \"")));
+}
+
+void Not(Session& session, const Arguments& arguments)
+{
+    try
+    {
+        RunLine(session, arguments[0]);
+    }
+    catch (const UsageError&)
+    {
+        throw;
+    }
+    catch (const Error&)
+    {
+        return;
+    }
+    throw Error("it succeeded");
+}
+
+const bool Added = AddCommands({
+    {"expect PATH TEXT", "fail unless a visible text at or below PATH contains TEXT", Expect},
+    {"see PATH", "fail unless it is visible", [](Session&, const Arguments& arguments) { FindVisible(arguments[0]); }},
+    {"not COMMAND", "fail unless the command does", Not},
+});
+
+}
+}

@@ -1,0 +1,64 @@
+#include "Engine/Assets/AssetSystem.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/JsonData.h"
+#include "Engine/Core/ObjectStore.h"
+#include "Engine/Tasks/Scheduler.h"
+#include "Engine/Tween/Tween.h"
+#include "Engine/UI/Graphics/Screenshot.h"
+#include "Engine/UI/Graphics/Text.h"
+#include "Tests/Driver/Paths.h"
+#include "Tests/Driver/Script.h"
+
+#include <fstream>
+#include <iostream>
+#include <unistd.h>
+
+namespace Driver
+{
+namespace
+{
+
+void PrintTree(const SceneObject& node, size_t depth)
+{
+    std::cout << std::string(2 * depth, ' ') << node.Name;
+    if (const auto* text = node.FindComponent<Text>())
+        std::cout << " \"" << Replace(text->GetText(), "\n", "\\n") << '"';
+    std::cout << '\n';
+    for (const SceneObject* child : node.Children())
+    {
+        if (child->IsActive())
+            PrintTree(*child, depth + 1);
+    }
+}
+
+int64_t ResidentMiB()
+{
+    int64_t mappedPages = 0;
+    int64_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE) >> 20;
+}
+
+void PrintStats(Session& session, const Arguments& /*arguments*/)
+{
+    JsonData stats;
+    stats.Set("frames", Clock::Get().FrameCount());
+    // TODO(LevelInfo): add "level"
+    stats.Set("objects", static_cast<int64_t>(ObjectStore::Get().Count()));
+    stats.Set("tweens", static_cast<int64_t>(Tweens::Get().Count()));
+    stats.Set("tasks", static_cast<int64_t>(Scheduler::Get().TaskCount()));
+    stats.Set("assets", static_cast<int64_t>(AssetSystem::Get().LoadedCount()));
+    stats.Set("residentMiB", ResidentMiB());
+    stats.Set("errors", session.ErrorCount());
+    std::cout << stats.ToJson() << '\n';
+}
+
+const bool Added = AddCommands({
+    {"tree PATH", "print its visible objects with their texts",
+     [](Session&, const Arguments& arguments) { PrintTree(FindVisible(arguments[0]), 0); }},
+    {"shot FILE.png", "draw this frame", [](Session&, const Arguments& arguments) { SaveScreenshot(arguments[0]); }},
+    {"stats", "print counts as one JSON line", PrintStats},
+});
+
+}
+}

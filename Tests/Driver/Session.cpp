@@ -1,0 +1,65 @@
+#include "Tests/Driver/Session.h"
+
+#include "Engine/Core/Clock.h"
+#include "Framework/Runtime/GameApplication.h"
+
+#include <cmath>
+
+namespace Driver
+{
+
+Session::Session(Options options)
+    : m_options(std::move(options)), m_sink([this](Log::Level level, std::string_view message) {
+          m_errorCount += level >= Log::Level::Error ? 1 : 0;
+          if (level >= Log::Level::Warning)
+              Log::WriteToStandardError(level, message);
+      })
+{
+    if (m_options.DataDir.empty())
+        m_options.DataDir = m_temporaryFolder.Path();
+
+    // TODO(GameNetManager): start a LocalServer in DataDir unless ServerUrl is given
+    Start(m_options.Now);
+}
+
+void Session::Restart(double secondsLater)
+{
+    const DateTime next = Now().AddSeconds(secondsLater);
+    Quit();
+    Start(next);
+}
+
+void Session::Step(int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        m_runtime->Step();
+}
+
+void Session::Wait(double seconds)
+{
+    Step(ToInt(std::round(seconds / Runtime::FrameTime)));
+}
+
+void Session::WaitUntil(const std::function<bool()>& condition, std::string_view what)
+{
+    for (const double end = Clock::Get().Time(TimeBase::Real) + 60; !condition(); Step())
+    {
+        if (Clock::Get().Time(TimeBase::Real) > end)
+            throw Error(Format("waited a minute in vain for {0}", what));
+    }
+}
+
+void Session::Start(DateTime now)
+{
+    m_runtime.emplace(RuntimeSettings{.Seed = m_options.Seed,
+                                      .Now = now,
+                                      .DataFolder = m_options.DataDir,
+                                      .WaitForRequests = true,
+                                      .TextResources = {{"ServerUrl", m_options.ServerUrl}}});
+    const Ref application = Framework::Runtime::GameApplication::Launch();
+    WaitUntil([&] { return application->IsStartupOver(); }, "the start-up");
+
+    // TODO(DorvoMainView): wait for it
+}
+
+}
