@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Tests/Driver/Session.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Tests/Driver/Session.h"
 
 /// Touches that go through the real hit test. Each throws when all of the object is covered or off the screen.
 namespace Driver

@@ -25,7 +25,8 @@ try
     Driver::Options options;
     std::string now = "2027-01-04T10:00:00";
     std::string script;
-    CLI::App app("Plays Dorvo without a window, one command a line. Fails when a line does, or the game logs an error.");
+    CLI::App app(
+        "Plays Dorvo without a window, one command a line. Fails when a line does, or the game logs an error.");
     app.footer(Driver::DescribeCommands());
     app.add_option("--seed", options.Seed)->capture_default_str();
     app.add_option("--now", now, "The calendar at the start")->capture_default_str();

@@ -3,24 +3,11 @@
 #include "Engine/Core/Files.h"
 
 #include <cmath>
-#include <filesystem>
 
 namespace Tests
 {
 
 using namespace Engine;
-
-TemporaryFolder::TemporaryFolder() : m_path(std::filesystem::temp_directory_path() / "dorvo-test-XXXXXX")
-{
-    if (!mkdtemp(m_path.data()))
-        throw Error("cannot make " + m_path);
-}
-
-TemporaryFolder::~TemporaryFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
 
 RuntimeTest::RuntimeTest()
     : Settings{.Seed = 1, .Now = DateTime::Local(2027, 1, 4, 10), .DataFolder = Folder.Path(), .WaitForRequests = true},

@@ -3,25 +3,12 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Tasks/Task.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
 namespace Tests
 {
-
-/// A new empty folder, removed with its content at the end.
-class TemporaryFolder
-{
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 /// A test inside a seeded runtime on Monday, 2027-01-04, 10:00. An error line that it does not take fails it.
 class RuntimeTest : public testing::Test
