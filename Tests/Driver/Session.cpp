@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Clock.h"
 #include "Framework/Runtime/GameApplication.h"
+#include "Framework/Runtime/UI/UIAudit.h"
+#include "Tests/Driver/MeantFindings.h"
 
 #include <cmath>
 
@@ -37,7 +39,7 @@ void Session::Step(int frames)
 
 void Session::Wait(double seconds)
 {
-    Step(ToInt(std::round(seconds / Runtime::FrameTime)));
+    Step(ToInt(std::round(seconds / Engine::Runtime::FrameTime)));
 }
 
 void Session::WaitUntil(const std::function<bool()>& condition, std::string_view what)
@@ -56,7 +58,8 @@ void Session::Start(DateTime now)
                                       .DataFolder = m_options.DataDir,
                                       .WaitForRequests = true,
                                       .TextResources = {{"ServerUrl", m_options.ServerUrl}}});
-    const Ref application = Framework::Runtime::GameApplication::Launch();
+    UIAudit::Get().Enable(MeantFindings());
+    const Ref application = GameApplication::Launch();
     WaitUntil([&] { return application->IsStartupOver(); }, "the start-up");
 
     // TODO(DorvoMainView): wait for it

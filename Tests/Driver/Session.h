@@ -2,12 +2,13 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
+#include "Framework/Runtime/Namespaces.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace Driver
 {
 
-using namespace Engine;
+using namespace Framework::Runtime;
 
 struct Options
 {
@@ -44,7 +45,7 @@ private:
     Options m_options;
     int m_errorCount = 0;
     Log::Sink m_sink;
-    std::optional<Runtime> m_runtime;
+    std::optional<Engine::Runtime> m_runtime;
 };
 
 }

@@ -2,6 +2,7 @@
 #include "Engine/Assets/Template.h"
 #include "Engine/Layouts/Kit.h"
 #include "Engine/Scene/Scene.h"
+#include "Framework/Runtime/UI/LocalizedUIItem.h"
 #include "Tests/Driver/Script.h"
 
 namespace Driver
@@ -16,7 +17,7 @@ void Show(Session& session, const Arguments& arguments)
     stage.SetSize(ScreenSize);
     SceneObject& shown = AssetSystem::Get().Load<Template>(arguments[0])->Instantiate(stage);
     shown.Name = arguments[0];
-    // TODO(LocalizedUIItem): fill in its words
+    LocalizedUIItem::LocalizeAll(shown);
     session.Step();
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace Driver
+{
+
+/// The bindings without a control, and the controls and handlers without each other, that are meant: "View/Name",
+/// each with its reason.
+inline std::set<std::string> MeantFindings()
+{
+    return {};
+}
+
+}
