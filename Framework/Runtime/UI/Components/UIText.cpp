@@ -73,13 +73,14 @@ void UIText::AdaptionText()
         return;
     constexpr int RoomForANumber = 6;
     const double columns = Ratio(Node().Size().x, FontSize());
+    const auto isDigit = [](char32_t character) { return character >= '0' && character <= '9'; };
 
     std::u32string broken;
     int column = 0;
     for (const char32_t character : DecodeUtf8(GetText()))
     {
-        const bool isDigit = character >= '0' && character <= '9';
-        if (character != '\n' && column > 0 && column + 1 > columns - (isDigit ? RoomForANumber : 0))
+        const bool startsNumber = column > 0 && isDigit(character) && !isDigit(broken.back());
+        if (character != '\n' && column > 0 && column + 1 > columns - (startsNumber ? RoomForANumber : 0))
         {
             broken += '\n';
             column = 0;

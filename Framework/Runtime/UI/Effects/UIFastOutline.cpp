@@ -1,5 +1,6 @@
 #include "Framework/Runtime/UI/Effects/UIFastOutline.h"
 
+#include "Framework/Runtime/ResourceManagement/AssetPreloadManager.h"
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -69,7 +70,10 @@ void UIFastOutline::Update()
 std::shared_ptr<Shader> UIFastOutline::GetShader() const
 {
     const std::string name = m_isGray ? m_shaderName + "_Gray" : m_shaderName;
-    // TODO(AssetPreloadManager): answer GetPreloadedShader(name)
+    if (auto shader = Preloaded().GetPreloadedShader(name))
+        return shader;
+
+    // The splash screen shows its texts before anything is preloaded.
     return AssetSystem::Get().FindByName(name) ? AssetSystem::Get().Load<Shader>(name) : nullptr;
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Game/Views/Common/MsgBoxViewData.h"
+#include "Game/Views/View.h"
+
+namespace Game::inline Views
+{
+
+/// The toast: a line of text that goes by itself after a second of game time.
+class MsgPopView : public UIView
+{
+    void OnViewOpenAnimationBegin() override;
+};
+
+/// While another toast is fully shown, this one is dropped.
+void ShowToast(std::string text);
+
+}
