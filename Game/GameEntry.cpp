@@ -2,6 +2,7 @@
 
 #include "Framework/Runtime/GameModuleManager.h"
 #include "Framework/Runtime/GameQueries.h"
+#include "Game/Configs/GameConfigManager.h"
 
 namespace Game
 {
@@ -14,7 +15,7 @@ class Answers : public GameQueries
 {
     // TODO(GameDataManager): answer IsGuiding and IsInMine
 
-    // TODO(GameConfigManager): answer Word
+    std::string Word(std::string_view key) const override { return Configs::Word(key); }
 };
 
 }
@@ -23,8 +24,8 @@ void GameEntry::RegisterGameModules()
 {
     GameQueries::Install(std::make_unique<Answers>());
 
-    [[maybe_unused]] GameModuleManager& modules = *GameModuleManager::Instance();
-    // TODO(GameConfigManager): register it
+    GameModuleManager& modules = *GameModuleManager::Instance();
+    modules.AddGameModule(GameConfigManager::Instance());
 
     // TODO(GameNetManager): register it, then DataReportManager and AuthManager
 
