@@ -1,0 +1,85 @@
+#include "Game/BattleLogic/Hud/DorvoDamageHUD.h"
+
+#include "Engine/Animation/ClipPlayer.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/UI/Graphics/Text.h"
+#include "Game/Utility/BigNumbers.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Game::inline BattleLogic
+{
+namespace
+{
+
+constexpr double Swell = 0.2;
+
+/// Any further right, a long number would run off the screen.
+constexpr float RightLimit = ScreenSize.x / 2 - 90;
+
+/// Numbers take turns instead of drawing lots, so that their look cannot change a seeded fight.
+struct Lanes : Service<Lanes>
+{
+    static constexpr std::array<Vec2, 5> Offsets{{{0, 0}, {-0.9F, 1}, {1, -0.9F}, {-1, -1}, {0.9F, 0.9F}}};
+
+    size_t Turn = 0;
+
+    Vec2 Next() { return Offsets.at(Turn++ % Offsets.size()); }
+};
+
+}
+
+DORVO_COMPONENT(DorvoDamageHUD);
+
+void DorvoDamageHUD::Describe(Fields& fields)
+{
+    fields("moveTime", m_moveTime)("idleTime", m_idleTime)("spread", m_spread);
+}
+
+void DorvoDamageHUD::OnCreated()
+{
+    m_whiteText = Node().Require("WhiteText").GetComponent<Text>();
+    m_redText = Node().Require("RedText").GetComponent<Text>();
+    m_leap = Node().Require("Leap");
+}
+
+void DorvoDamageHUD::ShowDamage(double damage, bool isCritical)
+{
+    (isCritical ? m_redText : m_whiteText)
+        ->SetText(CommonUtils::DoubleToString(CommonUtils::DoubleRemoveDecimal(damage)));
+    (isCritical ? m_whiteText : m_redText)->SetText("");
+    const Vec2 offset = Lanes::Get().Next() * m_spread;
+    m_leap->Parent()->SetLocalPosition({std::min(offset.x, RightLimit - Node().ScreenPosition().x), offset.y});
+    m_leap->GetComponent<ClipPlayer>()->Play(isCritical ? "clip_damage_critical" : "clip_damage");
+
+    Node().SetScale(1);
+    m_passTime = 0;
+    m_isInAnimation = true;
+}
+
+void DorvoDamageHUD::Update()
+{
+    if (!m_isInAnimation)
+        return;
+    m_passTime += Clock::Get().DeltaTime();
+    if (m_passTime <= m_moveTime)
+        Node().SetScale(static_cast<float>(1 + Swell * Ratio(m_passTime, m_moveTime)));
+    else if (m_passTime > m_moveTime + m_idleTime)
+    {
+        Node().SetScale(1);
+        m_isInAnimation = false;
+        m_passTime = 0;
+        // TODO(DorvoBattleManager): DamageHUDDead(*this)
+    }
+    else if (Node().Scale().x > 1)
+        Node().SetScale(Node().Scale() - static_cast<float>(Swell * Ratio(m_passTime - m_moveTime, m_idleTime)));
+}
+
+void DorvoDamageHUD::Clear()
+{
+    m_isInAnimation = false;
+    DorvoEntiyBase::Clear();
+}
+
+}

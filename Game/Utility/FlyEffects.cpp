@@ -1,0 +1,91 @@
+#include "Game/Utility/FlyEffects.h"
+
+#include "Engine/Core/Random.h"
+#include "Engine/Tasks/Waits.h"
+#include "Engine/Tween/SceneTweens.h"
+
+namespace Game::inline Utility::CommonUtils
+{
+namespace
+{
+
+constexpr int FewIcons = 2;
+constexpr int ManyIcons = 15;
+constexpr int FramesBetweenIcons = 3;
+constexpr double RingRadius = 0.2;
+constexpr double Scatter = 0.1;
+constexpr double MoveSeconds = 0.3;
+
+/// `childCount` is how many icons this flight has had before.
+SceneObject& GetPrefabInstance(SceneObject& parent, const Ref<SceneObject>& pool, const Ref<SceneObject>& goldPrefab,
+                               int childCount)
+{
+    if (pool && childCount < pool->ChildCount())
+        return pool->Child(0);
+    SceneObject& icon = goldPrefab->Clone(parent);
+    icon.SetScale(1);
+    return icon;
+}
+
+Vec2 StartOffset(int index)
+{
+    const double x = Random::Get().Range(0.0, Scatter);
+    const double y = Random::Get().Range(0.0, Scatter);
+    return {x + RingRadius * std::sin(index), y + RingRadius * std::cos(index)};
+}
+
+void Land(SceneObject& icon, const Ref<SceneObject>& pool, [[maybe_unused]] ResourceType resourceType)
+{
+    icon.SetActive(false);
+    if (pool)
+        icon.SetParent(pool);
+    else
+        Destroy(&icon);
+    // TODO(DorvoMainView): if it is open, GemGetAnimation for ResourceType::Gem and GoldGetAnimation for Gold
+    // TODO(ShopView): if it is open, GemGetAnimation for ResourceType::Gem and GoldGetAnimation for Gold
+}
+
+void Launch(SceneObject& icon, Vec2 targetPos, double seconds, Action onLanded)
+{
+    Tween::Sequence(icon)
+        .Append(TweenScale(icon, Vec2(1.3F), 0.15))
+        .Append(TweenScale(icon, Vec2(1), 0.05))
+        .Append(TweenWorldMove(icon, targetPos, seconds).SetEase(Ease::Linear))
+        .OnComplete(std::move(onLanded));
+}
+
+}
+
+Task<> FlyWithPrefabAsync(Ref<SceneObject> parent, Ref<SceneObject> pool, Ref<SceneObject> goldPrefab, Vec2 targetPos,
+                          Vec2 originPos, bool more, double moveMultiple, ResourceType resourceType)
+{
+    // A screen that closes in mid-burst takes the rest of the burst with it.
+    for (int i = 0; i < (more ? ManyIcons : FewIcons) && !parent.IsExpired(); ++i)
+    {
+        SceneObject& icon = GetPrefabInstance(*parent, pool, goldPrefab, i);
+        icon.SetParent(parent);
+        icon.SetWorldPosition(originPos + StartOffset(i));
+        icon.SetActive(true);
+        Launch(icon, targetPos, MoveSeconds * moveMultiple,
+               {&icon, [&icon, pool, resourceType] { Land(icon, pool, resourceType); }});
+        co_await DelayFrames(FramesBetweenIcons);
+    }
+}
+
+void FlyWithPrefab(const Ref<SceneObject>& parent, const Ref<SceneObject>& pool, const Ref<SceneObject>& goldPrefab,
+                   Vec2 targetPos, Vec2 originPos, bool more, double moveMultiple, ResourceType resourceType)
+{
+    FlyWithPrefabAsync(parent, pool, goldPrefab, targetPos, originPos, more, moveMultiple, resourceType).Forget();
+}
+
+void TopFlyGold([[maybe_unused]] Vec2 originPos, [[maybe_unused]] bool more)
+{
+    // TODO(CollectRewardFlyView): if it is open, FlyCoin(originPos, more)
+}
+
+void TopFlyDiamond([[maybe_unused]] Vec2 originPos, [[maybe_unused]] bool more)
+{
+    // TODO(CollectRewardFlyView): if it is open, FlyDiamond(originPos, more)
+}
+
+}
