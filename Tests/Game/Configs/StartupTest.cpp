@@ -1,0 +1,90 @@
+#include "Framework/Runtime/EventBus.h"
+#include "Game/GameDataEvents.h"
+#include "Tests/Game/Configs/TablesTest.h"
+
+namespace Tests
+{
+namespace
+{
+
+using namespace Game;
+using namespace testing;
+
+using TableStartupTest = TablesTest;
+
+struct ProgressWatcher : Object
+{
+    std::vector<float> Seen;
+    bool TextsWereThere = false;
+
+    void OnProgress(float progress)
+    {
+        Seen.push_back(progress);
+        TextsWereThere = Tables().IsComplete("heroLevelExp");
+    }
+};
+
+TEST_F(TableStartupTest, ReportsProgressOnceTheTextsAreThereAndParsesNothing)
+{
+    UseTables({{"heroLevelExp", R"({"1": {"exp": 5}})"}, {"quest", "not JSON"}, {"stranger", "not JSON"}});
+    auto& watcher = New<ProgressWatcher>();
+    Events().Subscribe(GameDataEvents::LOADING_CHANGED, {&watcher, &ProgressWatcher::OnProgress});
+    StartTables();
+
+    EXPECT_THAT(watcher.Seen, ElementsAre(0.1f));
+    EXPECT_TRUE(watcher.TextsWereThere);
+    EXPECT_FALSE(Tables().IsComplete("stranger"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(TableStartupTest, FailsWithTheReasonInsteadOfWaiting)
+{
+    const AssetFile shop = {"shop.json", "text", "{}", "GameConfigs"};
+    const AssetFile earlyShop = {"Early/shop.json", "text", "{}", "OtherConfigs"};
+    const std::vector<std::pair<std::vector<AssetFile>, std::string>> cases = {
+        {{shop}, "\"OtherConfigs\""},
+        {{OtherConfigFile()}, "\"GameConfigs\""},
+        {{OtherConfigFile(), earlyShop, shop}, "\"shop\" comes twice"},
+        {{earlyShop}, "\"otherconfig\" is missing"},
+        {{{"otherconfig.json", "text", "{}", "OtherConfigs"}, shop}, "\"otherconfig\" is missing or unreadable"},
+        {{OtherConfigFile("shop"), shop}, "already a table named \"shop\""},
+    };
+    for (const auto& [files, reason] : cases)
+    {
+        UseAssets(files);
+        EXPECT_THAT([&] { StartTables(); }, ThrowsMessage<Error>(HasSubstr(reason)));
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("table \"otherconfig\": member \"defaultLanguage\"")));
+}
+
+TEST_F(TableStartupTest, ATableAskedForDuringTheLoadStaysEmptyAndIncomplete)
+{
+    UseTables({{"heroLevelExp", R"({"1": {"exp": 5}})"}, {"traitLevel", R"({"1": {"rate": 5}})"}});
+    Await(Assets().Startup());
+    EXPECT_FALSE(Tables().GetTraitLevel(1));
+    const Task<> startup = Tables().Startup();
+    EXPECT_FALSE(Tables().GetHeroLevelExp(1));
+    Await(startup);
+
+    EXPECT_FALSE(Tables().GetHeroLevelExp(1));
+    EXPECT_FALSE(Tables().IsComplete("heroLevelExp"));
+    EXPECT_TRUE(Tables().GetTraitLevel(1));
+}
+
+TEST_F(TableStartupTest, RecordsOutliveTheShutdownThatEmptiesTheirTable)
+{
+    StartTables();
+    const Row<HeroConfig> hero = Tables().GetHero(41101);
+    const std::string name = hero->Name;
+    const Row<ShopConfig> shop = Tables().GetShop(6001);
+    Await(Tables().Shutdown());
+
+    EXPECT_FALSE(Tables().GetHero(41101));
+    EXPECT_TRUE(Tables().GetHeroConfig().empty());
+    EXPECT_FALSE(Tables().IsComplete("hero"));
+    EXPECT_EQ(hero->Name, name);
+    EXPECT_EQ(Tables().GetShop(6001)->PayId, shop->PayId);
+}
+
+}
+}
