@@ -1,0 +1,143 @@
+#include "Game/Net/GameNetManager.h"
+
+#include "Engine/Core/Log.h"
+#include "Framework/Runtime/EventBus.h"
+#include "Game/GameDataEvents.h"
+
+#include <fmt/core.h>
+
+namespace Game::inline Net
+{
+namespace
+{
+
+constexpr int TimeoutSeconds = 10;
+
+/// A name or an id as exactly one segment of a path, whatever it holds.
+std::string Segment(const std::string& text)
+{
+    if (text.empty() || text == "." || text == "..")
+        throw Error(Format("\"{0}\" cannot stand in a request's path", text));
+    std::string segment;
+    for (const unsigned char byte : text)
+    {
+        const bool plain =
+            (byte < 0x80 && std::isalnum(byte)) || std::string_view("-._~").find(byte) != std::string::npos;
+        segment += plain ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+    }
+    return segment;
+}
+
+}
+
+template <class Response>
+Task<NetResponse<Response>> GameNetManager::Get(const std::string& path) const
+{
+    return NetManager::Instance()->GetAsync<Response>(m_serverUrl + path, {{"Session-Id", m_sessionId}},
+                                                      TimeoutSeconds);
+}
+
+template <class Response, class... Request>
+Task<NetResponse<Response>> GameNetManager::Post(const std::string& path, Request... body) const
+{
+    return NetManager::Instance()->PostAsync<Request..., Response>(m_serverUrl + path, std::move(body)...,
+                                                                   {{"Session-Id", m_sessionId}}, TimeoutSeconds);
+}
+
+template <class T>
+NetResponse<T> GameNetManager::ProcessNetworkResponseRaw(NetResponse<T> response) const
+{
+    if (response.StatusCode == HttpStatus::Unauthorized)
+        m_unauthorizedCallback();
+    return response;
+}
+
+template <class T>
+std::optional<T> GameNetManager::ProcessNetworkResponse(NetResponse<T> response) const
+{
+    response = ProcessNetworkResponseRaw(std::move(response));
+    return response.StatusCode == HttpStatus::Ok ? std::move(response.Data) : std::nullopt;
+}
+
+Task<> GameNetManager::Startup()
+{
+    Events().Broadcast(GameDataEvents::LOADING_CHANGED, 0.2F);
+    co_return;
+}
+
+Task<InitResponse> GameNetManager::Init(std::string appVersion)
+{
+    try
+    {
+        const auto response = co_await NetManager::Instance()->PostAsync<InitRequest, InitResponse>(
+            m_serverUrl + "/v1/init/", {appVersion}, {}, TimeoutSeconds);
+        if (response.StatusCode == HttpStatus::Ok && response.Data)
+            co_return *response.Data;
+    }
+    catch (const Error& failure)
+    {
+        Log::Error(Format("Init failed: {0}", failure.what()));
+    }
+    co_return {};
+}
+
+Task<AuthResult> GameNetManager::Auth(std::string authType, std::string token)
+{
+    const auto response = co_await NetManager::Instance()->PostAsync<AuthRequest, AuthResponse>(
+        m_serverUrl + "/v1/auth/", {authType, token}, {}, TimeoutSeconds);
+    if (response.StatusCode != HttpStatus::Ok)
+        co_return {};
+    if (!response.Data || response.Data->SessionId.empty())
+        throw Error("the answer to the login holds no session");
+    m_sessionId = response.Data->SessionId;
+    co_return {true, response.Data->UserId, response.Data->FirstLogin};
+}
+
+Task<NetResponse<LoadAllDataResponse>> GameNetManager::LoadAllData()
+{
+    co_return ProcessNetworkResponseRaw(co_await Get<LoadAllDataResponse>("/v1/data/"));
+}
+
+Task<NetResponse<LoadDataResponse>> GameNetManager::LoadData(std::string key)
+{
+    co_return ProcessNetworkResponseRaw(co_await Get<LoadDataResponse>("/v1/data/" + Segment(key)));
+}
+
+Task<bool> GameNetManager::SaveData(std::string key, std::string data)
+{
+    const auto answer =
+        ProcessNetworkResponse(co_await Post<SaveDataResponse>("/v1/data/" + Segment(key), SaveDataRequest{data}));
+    co_return answer && answer->Saved;
+}
+
+Task<std::optional<Order>> GameNetManager::CreateOrder(std::string purchaseItemId)
+{
+    co_return ProcessNetworkResponse(co_await Post<Order>("/v1/order/", CreateOrderRequest{purchaseItemId}));
+}
+
+Task<std::optional<Order>> GameNetManager::GetOrder(std::string orderId)
+{
+    co_return ProcessNetworkResponse(co_await Get<Order>("/v1/order/" + Segment(orderId)));
+}
+
+Task<std::optional<ShipOrderResponse>> GameNetManager::ShipAllOrder()
+{
+    co_return ProcessNetworkResponse(co_await Post<ShipOrderResponse>("/v1/order/ship_all"));
+}
+
+Task<std::optional<ShipOrderResponse>> GameNetManager::ShipOrder(std::string orderId)
+{
+    co_return ProcessNetworkResponse(co_await Post<ShipOrderResponse>("/v1/order/" + Segment(orderId) + "/ship"));
+}
+
+Task<std::optional<PurchaseResponse>> GameNetManager::Purchase(std::string orderId)
+{
+    co_return ProcessNetworkResponse(co_await Post<PurchaseResponse>("/v1/purchase/", PurchaseRequest{orderId}));
+}
+
+Task<std::optional<GetPurchaseItemsResponse>> GameNetManager::GetPurchaseItems()
+{
+    co_return ProcessNetworkResponse(co_await Get<GetPurchaseItemsResponse>("/v1/purchase/purchase_items"));
+}
+
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Engine/Core/Callback.h"
+#include "Framework/Runtime/Net/NetManager.h"
+#include "Game/Net/Protocol.h"
+
+namespace Game::inline Net
+{
+
+struct AuthResult
+{
+    bool Logined = false;
+    std::string UserId;
+    bool FirstLogin = false;
+};
+
+/// The back end's client: one operation for each endpoint, none of which retries. Any status but 200 answers none, and
+/// a refused session also runs the unauthorised callback. An answer that cannot be read fails the task.
+class GameNetManager : public SingletonGameModule<GameNetManager>
+{
+public:
+    Task<> Startup() override;
+    Task<> Shutdown() override { co_return; }
+
+    void SetServerUrl(std::string url) { m_serverUrl = std::move(url); }
+    const std::string& GetServerUrl() const { return m_serverUrl; }
+    void SetUnauthorizedCallback(Action callback) { m_unauthorizedCallback = std::move(callback); }
+
+    /// Without a usable answer, Audit is false.
+    Task<InitResponse> Init(std::string appVersion);
+    Task<AuthResult> Auth(std::string authType, std::string token);
+
+    Task<NetResponse<LoadAllDataResponse>> LoadAllData();
+    Task<NetResponse<LoadDataResponse>> LoadData(std::string key);
+
+    /// Whether the server has stored it.
+    Task<bool> SaveData(std::string key, std::string data);
+
+    Task<std::optional<Order>> CreateOrder(std::string purchaseItemId);
+    Task<std::optional<Order>> GetOrder(std::string orderId);
+    Task<std::optional<ShipOrderResponse>> ShipAllOrder();
+    Task<std::optional<ShipOrderResponse>> ShipOrder(std::string orderId);
+    Task<std::optional<PurchaseResponse>> Purchase(std::string orderId);
+    Task<std::optional<GetPurchaseItemsResponse>> GetPurchaseItems();
+
+private:
+    /// With the session's header.
+    template <class Response>
+    Task<NetResponse<Response>> Get(const std::string& path) const;
+    template <class Response, class... Request>
+    Task<NetResponse<Response>> Post(const std::string& path, Request... body) const;
+
+    template <class T>
+    std::optional<T> ProcessNetworkResponse(NetResponse<T> response) const;
+    template <class T>
+    NetResponse<T> ProcessNetworkResponseRaw(NetResponse<T> response) const;
+
+    std::string m_serverUrl;
+    std::string m_sessionId;
+    Action m_unauthorizedCallback;
+};
+
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "Framework/Runtime/Utility/JsonMapping.h"
+#include "Game/Purchase/PurchaseItem.h"
+
+/// The bodies of the back end's requests and answers.
+namespace Game::inline Net
+{
+
+enum class OrderState
+{
+    PENDING,
+    PAYED,
+    FINISHED
+};
+
+struct InitRequest
+{
+    std::string AppVersion;
+
+    void MapJson(JsonFields& fields) { fields("AppVersion", AppVersion); }
+};
+
+struct InitResponse
+{
+    bool Audit = false;
+
+    void MapJson(JsonFields& fields) { fields("Audit", Audit); }
+};
+
+struct AuthRequest
+{
+    std::string AuthType;
+    std::string Token;
+
+    void MapJson(JsonFields& fields) { fields("AuthType", AuthType)("Token", Token); }
+};
+
+struct AuthResponse
+{
+    std::string UserId;
+    std::string SessionId;
+    bool FirstLogin = false;
+
+    void MapJson(JsonFields& fields) { fields("UserId", UserId)("SessionId", SessionId)("FirstLogin", FirstLogin); }
+};
+
+struct LoadAllDataResponse
+{
+    /// JSON texts by data name. None is a broken answer; a new player's is empty.
+    std::optional<OrderedMap<std::string, std::string>> AllData;
+
+    void MapJson(JsonFields& fields) { fields("AllData", AllData); }
+};
+
+struct LoadDataResponse
+{
+    std::string Key;
+    std::string Data;
+
+    void MapJson(JsonFields& fields) { fields("Key", Key)("Data", Data); }
+};
+
+struct SaveDataRequest
+{
+    std::string Data;
+
+    void MapJson(JsonFields& fields) { fields("Data", Data); }
+};
+
+struct SaveDataResponse
+{
+    bool Saved = false;
+
+    void MapJson(JsonFields& fields) { fields("Saved", Saved); }
+};
+
+struct CreateOrderRequest
+{
+    std::string PurchaseItemId;
+
+    void MapJson(JsonFields& fields) { fields("PurchaseItemId", PurchaseItemId); }
+};
+
+struct Order
+{
+    std::string Id;
+    std::string PurchaseItemId;
+    int Price = 0;
+    OrderState State = OrderState::PENDING;
+    std::string UserId;
+
+    void MapJson(JsonFields& fields)
+    {
+        fields("Id", Id)("PurchaseItemId", PurchaseItemId)("Price", Price)("State", State)("UserId", UserId);
+    }
+};
+
+struct ShipOrderResponse
+{
+    std::vector<std::string> PurchaseItemIds;
+
+    void MapJson(JsonFields& fields) { fields("PurchaseItemIds", PurchaseItemIds); }
+};
+
+struct PurchaseRequest
+{
+    std::string OrderId;
+
+    void MapJson(JsonFields& fields) { fields("OrderId", OrderId); }
+};
+
+struct Payment
+{
+    std::string OrderId;
+    std::string OfferId;
+    bool Sandbox = false;
+    std::string Currency;
+    int Price = 0;
+    std::string Platform;
+
+    void MapJson(JsonFields& fields)
+    {
+        fields("OrderId", OrderId)("OfferId", OfferId)("Sandbox", Sandbox);
+        fields("Currency", Currency)("Price", Price)("Platform", Platform);
+    }
+};
+
+struct PurchaseResponse
+{
+    int State = 0;
+    std::optional<Net::Payment> Payment;
+
+    void MapJson(JsonFields& fields) { fields("State", State)("Payment", Payment); }
+};
+
+struct GetPurchaseItemsResponse
+{
+    std::vector<PurchaseItem> PurchaseItems;
+
+    void MapJson(JsonFields& fields) { fields("PurchaseItems", PurchaseItems); }
+};
+
+}

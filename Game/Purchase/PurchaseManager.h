@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Core/OrderedMap.h"
+#include "Framework/Runtime/GameModule.h"
+#include "Game/Purchase/PurchaseItem.h"
+
+namespace Game::inline Purchase
+{
+
+class IPurchaseAdapter;
+
+/// Sells for real money. The back end decides what was delivered; the caller grants the goods.
+class PurchaseManager : public SingletonGameModule<PurchaseManager>
+{
+public:
+    Task<> Startup() override;
+    Task<> Shutdown() override { co_return; }
+
+    /// Both fail when the back end gives no answer.
+    Task<> FetchPurchaseItems();
+
+    /// The ids of the items that were paid for earlier and are delivered now, once.
+    Task<std::vector<std::string>> ShipUnfinishedOrders();
+
+    /// None for an unknown id, and before the list has been fetched.
+    std::optional<PurchaseItem> GetPurchaseItem(std::string_view pid) const;
+
+    /// Buys the item for the shop row `payId`. True means paid and delivered.
+    Task<bool> Purchase(PurchaseItem purchaseItem, int payId);
+
+private:
+    static Task<bool> TryShipAsync(std::string orderId);
+
+    Ref<IPurchaseAdapter> m_adapter;
+    std::vector<PurchaseItem> m_purchaseItems;
+    OrderedMap<std::string, PurchaseItem> m_purchaseItemsById;
+};
+
+}
