@@ -31,7 +31,7 @@ Task<> TickAsync(std::function<Wait()> interval, Action looping, Cancellation ha
 Task<> CountDownAsync(double remaining, int interval, TimeBase base, Action looping, Action ending, Cancellation handle)
 {
     // Doubles: a day's milliseconds are beyond what a float can count a frame off.
-    constexpr double Rounding = 1e-6;
+    constexpr double Rounding = 1e-3;
     for (double intervalLeft = interval; remaining > Rounding && !looping.IsOrphaned();)
     {
         co_await NextFrame().Unless(handle);
