@@ -1,5 +1,6 @@
 #include "Desktop/GameWindow.h"
 #include "Desktop/MixerDevice.h"
+#include "Desktop/Sandbox/Sandbox.h"
 #include "Engine/Core/Runtime.h"
 #include "Framework/Runtime/GameApplication.h"
 #include "Server/LocalServer.h"
@@ -31,6 +32,7 @@ try
     settings.TextResources.Set("ServerUrl", serverUrl);
     Engine::Runtime runtime(std::move(settings));
     Desktop::MixerDevice::InstallIfPresent();
+    Desktop::Sandbox::Install(Desktop::Sandbox::Manner::Ask);
     Desktop::GameWindow game(window);
     Framework::Runtime::GameApplication::Launch();
     game.Run();

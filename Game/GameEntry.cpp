@@ -2,7 +2,12 @@
 
 #include "Framework/Runtime/GameModuleManager.h"
 #include "Framework/Runtime/GameQueries.h"
+#include "Game/Ad/AdManager.h"
+#include "Game/Auth/AuthManager.h"
 #include "Game/Configs/GameConfigManager.h"
+#include "Game/DataReport/DataReportManager.h"
+#include "Game/Net/GameNetManager.h"
+#include "Game/Purchase/PurchaseManager.h"
 
 namespace Game
 {
@@ -26,14 +31,16 @@ void GameEntry::RegisterGameModules()
 
     GameModuleManager& modules = *GameModuleManager::Instance();
     modules.AddGameModule(GameConfigManager::Instance());
-
-    // TODO(GameNetManager): register it, then DataReportManager and AuthManager
+    modules.AddGameModule(GameNetManager::Instance());
+    modules.AddGameModule(DataReportManager::Instance());
+    modules.AddGameModule(AuthManager::Instance());
 
     // TODO(GameDataManager): register it
 
     // TODO(DorvoBattleManager): register it, then DorvoRelicSkillSystem
 
-    // TODO(PurchaseManager): register it, then AdManager
+    modules.AddGameModule(PurchaseManager::Instance());
+    modules.AddGameModule(AdManager::Instance());
 
     // TODO(GameManager): register it
 }

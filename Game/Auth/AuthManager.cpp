@@ -9,6 +9,8 @@
 #include "Game/DataReport/DataReportManager.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Net/GameNetManager.h"
+#include "Game/Views/Common/MsgBoxView.h"
+#include "Game/Views/Common/NetTipsView.h"
 
 namespace Game::inline Auth
 {
@@ -84,11 +86,12 @@ std::string AuthManager::LoadServerUrl(const std::string& defaultServerUrl)
 void AuthManager::OnUnauthorized()
 {
     Clock::Get().SetTimeScale(1);
-    // TODO(NetTipsView): close it
+    Screens().CloseView<NetTipsView>();
     // TODO(GameDataManager): StopUploadData
     Events().Broadcast(GameDataEvents::BATTLE_PAUSE);
-    // TODO(MsgBoxView): open it with Word("AccountWarning"), "", quit, Word("ExitGame"), quit; quit is
-    // Engine::Runtime::Current().RequestQuit()
+
+    const Action quit = [] { Engine::Runtime::Current().RequestQuit(); };
+    Screens().OpenView<MsgBoxView>(MsgBoxViewData(Word("AccountWarning"), "", quit, Word("ExitGame"), quit));
 }
 
 }

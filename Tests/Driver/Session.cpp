@@ -12,6 +12,8 @@ namespace Driver
 
 Session::Session(Options options)
     : m_options(std::move(options)), m_sink([this](Log::Level level, std::string_view message) {
+          if (m_backEndDown)
+              return;
           m_errorCount += level >= Log::Level::Error ? 1 : 0;
           if (level >= Log::Level::Warning)
               Log::WriteToStandardError(level, message);
@@ -20,7 +22,12 @@ Session::Session(Options options)
     if (m_options.DataDir.empty())
         m_options.DataDir = m_temporaryFolder.Path();
 
-    // TODO(GameNetManager): start a LocalServer in DataDir unless ServerUrl is given
+    if (m_options.ServerUrl.empty())
+    {
+        const bool durable = m_options.DataDir != m_temporaryFolder.Path();
+        m_options.ServerUrl =
+            m_server.emplace(Server::Options{m_options.DataDir, Server::BuiltShopTable(), durable}).BaseAddress();
+    }
     Start(m_options.Now);
 }
 
@@ -29,6 +36,19 @@ void Session::Restart(double secondsLater)
     const DateTime next = Now().AddSeconds(secondsLater);
     Quit();
     Start(next);
+}
+
+void Session::SetSandbox(Desktop::Sandbox::Manner answers)
+{
+    Desktop::Sandbox::Get().Answers = m_sandbox = answers;
+}
+
+void Session::SetBackEndDown(bool down)
+{
+    if (!m_server)
+        throw Error("the back end is not the driver's own");
+    m_backEndDown = down;
+    m_server->SetFaultHook([down](const auto&) { return down ? Server::Fault::Refused : Server::Fault::None; });
 }
 
 void Session::Step(int frames)
@@ -58,6 +78,7 @@ void Session::Start(DateTime now)
                                       .DataFolder = m_options.DataDir,
                                       .WaitForRequests = true,
                                       .TextResources = {{"ServerUrl", m_options.ServerUrl}}});
+    Desktop::Sandbox::Install(m_sandbox);
     UIAudit::Get().Enable(MeantFindings());
     const Ref application = GameApplication::Launch();
     WaitUntil([&] { return application->IsStartupOver(); }, "the start-up");

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Desktop/Sandbox/Sandbox.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Framework/Runtime/Namespaces.h"
+#include "Server/LocalServer.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace Driver
@@ -35,6 +37,12 @@ public:
     /// Throws, naming `what`, after a minute of the game's clock.
     void WaitUntil(const std::function<bool()>& condition, std::string_view what);
 
+    /// Holds over a restart.
+    void SetSandbox(Desktop::Sandbox::Manner answers);
+
+    /// While its own back end is down, every request is refused, and the errors that the game logs are not counted.
+    void SetBackEndDown(bool down);
+
     /// The errors that the game has logged.
     int ErrorCount() const { return m_errorCount; }
 
@@ -44,7 +52,10 @@ private:
     Tests::TemporaryFolder m_temporaryFolder;
     Options m_options;
     int m_errorCount = 0;
+    bool m_backEndDown = false;
+    Desktop::Sandbox::Manner m_sandbox = Desktop::Sandbox::Manner::Yes;
     Log::Sink m_sink;
+    std::optional<Server::LocalServer> m_server;
     std::optional<Engine::Runtime> m_runtime;
 };
 

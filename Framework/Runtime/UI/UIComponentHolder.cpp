@@ -1,6 +1,7 @@
 #include "Framework/Runtime/UI/UIComponentHolder.h"
 
 #include "Framework/Runtime/UI/BindableComponents/UIBindableImage.h"
+#include "Framework/Runtime/UI/BindableComponents/UIBindableLists.h"
 #include "Framework/Runtime/UI/BindableComponents/UIBindableRig.h"
 #include "Framework/Runtime/UI/BindableComponents/UIBindableWidgets.h"
 
@@ -27,8 +28,9 @@ const std::vector<ComponentType>& ListedTypes()
     // Buttons come first: one shares its object and its name with its picture, and a lookup must find the button.
     static const std::vector<ComponentType> types = {
         ComponentType::Of<UIButton>(),
-        // TODO(UIGrid): list it
-        // TODO(UIScrollRect): list UIVerticalScrollRect and UIHorizontalScrollRect
+        ComponentType::Of<UIGrid>(),
+        ComponentType::Of<UIVerticalScrollRect>(),
+        ComponentType::Of<UIHorizontalScrollRect>(),
         ComponentType::Of<UIToggleGroup>(),
         ComponentType::Of<UISlider>(),
         ComponentType::Of<UIImage>(),
@@ -63,9 +65,9 @@ UIBindableComponent* CreateNode(ControlKind kind, SceneObject& gameObject)
     case ControlKind::Rig: return CreateNode<UIBindableRig>(gameObject);
     case ControlKind::ToggleGroup: return CreateNode<UIBindableToggleGroup>(gameObject);
     case ControlKind::Slider: return CreateNode<UIBindableSlider>(gameObject);
-    case ControlKind::Grid:           // TODO(UIGrid): create its node
-    case ControlKind::HorizontalList: // TODO(UIScrollRect): create its node
-    case ControlKind::VerticalList:
+    case ControlKind::Grid: return CreateNode<UIBindableGrid>(gameObject);
+    case ControlKind::HorizontalList:
+    case ControlKind::VerticalList: return CreateNode<UIBindableScrollRect>(gameObject);
     case ControlKind::None: break;
     }
     return nullptr;

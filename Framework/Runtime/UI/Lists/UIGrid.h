@@ -24,6 +24,7 @@ public:
     void PlayEnterAnimation();
     void StopAllAnimation(bool reset) { m_animation.Stop(reset); }
 
+    Ref<SceneObject> ItemTemplate() const override { return m_prefab; }
     void Describe(Fields& fields) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "Framework/Runtime/UI/Lists/UIItem.h"
 
+#include "Framework/Runtime/UI/LocalizedUIItem.h"
 #include "Framework/Runtime/UI/UIEventNames.h"
 #include "Framework/Runtime/UI/UIView.h"
 
@@ -47,6 +48,11 @@ void UIItemsControl::CallView(std::string_view format, const Ref<SceneObject>& s
     if (twin == Twin::Go && isListed())
         m_parentView->CallHandler(format, name + "Go",
                                   UIGridClickedData{index, sender, Entries()->Datas[index].SerialNumber});
+}
+
+void UIItem::OnCacheComponent()
+{
+    LocalizedUIItem::LocalizeAll(Node());
 }
 
 void UIItem::SetParent(Component& parent)

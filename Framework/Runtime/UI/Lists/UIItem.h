@@ -56,6 +56,7 @@ public:
     void OnButtonPointerExited(Ref<SceneObject> sender) override;
 
 private:
+    void OnCacheComponent() override;
     void Forward(void (UIItemsControl::*operation)(const Ref<SceneObject>&, int), const Ref<SceneObject>& sender) const;
 
     int m_index = -1;

@@ -18,6 +18,7 @@ public:
     /// In an endless list the entries repeat.
     void ProvideData(SceneObject& item, int index);
 
+    Ref<SceneObject> ItemTemplate() const override { return m_prefabSource.m_gameObject; }
     void OnChildButtonLongPressed(const Ref<SceneObject>& sender, int index) override;
     void OnChildButtonPointerEntered(const Ref<SceneObject>& sender, int index) override;
     void OnChildButtonPointerExited(const Ref<SceneObject>& sender, int index) override;

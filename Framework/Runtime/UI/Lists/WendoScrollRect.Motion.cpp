@@ -1,4 +1,5 @@
 #include "Framework/Runtime/UI/Lists/WendoScrollRect.h"
+#include "Engine/Core/Checked.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Strings.h"
