@@ -1,0 +1,113 @@
+#include "Game/Data/DataUploader.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Tasks/Waits.h"
+#include "Game/Net/GameNetManager.h"
+
+#include <algorithm>
+
+namespace Game::inline Data
+{
+namespace
+{
+
+constexpr int FramesBetweenUploads = 2;
+constexpr double RetryMilliseconds = 1000;
+
+Task<bool> TrySaveAsync(std::string dataName, std::string text)
+{
+    try
+    {
+        co_return co_await GameNetManager::Instance()->SaveData(dataName, text);
+    }
+    catch (const std::exception& failure)
+    {
+        Log::Info(Format("Cannot upload {0}: {1}", dataName, failure.what()));
+        co_return false;
+    }
+}
+
+}
+
+void DataUploader::Queue(GameData& store)
+{
+    if (!m_stopped && std::ranges::find(m_needPost, &store, &Ref<GameData>::Get) == m_needPost.end())
+        m_needPost.emplace_back(store);
+}
+
+void DataUploader::Stop()
+{
+    m_stopped = true;
+    ClearQueue();
+}
+
+Task<> DataUploader::StartPostDataTickerAsync()
+{
+    while (!m_stopped)
+    {
+        if (!m_needPost.empty())
+        {
+            const Ref<GameData> store = m_needPost.front();
+            m_needPost.pop_front();
+            m_posting = true;
+            co_await PostDataToServerAsync(store);
+            m_posting = false;
+        }
+        if (!m_stopped)
+            co_await DelayFrames(FramesBetweenUploads);
+    }
+    ReleaseGame();
+}
+
+Task<> DataUploader::PostDataToServerAsync(Ref<GameData> store)
+{
+    const std::string dataName = store->GetDataName();
+    std::string text;
+    try
+    {
+        text = store->GetLocalData();
+    }
+    catch (const std::exception& failure)
+    {
+        Log::Error(Format("Cannot save {0}: {1}", dataName, failure.what()));
+    }
+    if (text.empty())
+        co_return;
+
+    while (!m_stopped && !co_await TrySaveAsync(dataName, text) && !m_stopped)
+    {
+        HoldGame();
+        co_await Delay(RetryMilliseconds, TimeBase::Real);
+    }
+    ReleaseGame();
+}
+
+void DataUploader::HoldGame()
+{
+    m_failing = true;
+    // TODO(NetTipsView): open it with Word("NetDisconnect"), and make this call its open callback
+    OnNoticeOpened();
+}
+
+void DataUploader::OnNoticeOpened()
+{
+    // The notice may have waited its turn for longer than the trouble lasted.
+    if (m_failing && !m_stopped)
+        Clock::Get().SetTimeScale(0);
+    else
+        ReleaseGame();
+}
+
+void DataUploader::ReleaseGame()
+{
+    m_failing = false;
+    Clock::Get().SetTimeScale(GetTimeScale());
+    // TODO(NetTipsView): close it
+}
+
+double DataUploader::GetTimeScale()
+{
+    return 1; // TODO(MainBottomView): its GetTimeScale while it is open
+}
+
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Engine/Core/Object.h"
+#include "Framework/Runtime/Utility/JsonMapping.h"
+#include "Game/Namespaces.h"
+
+namespace Game::inline Data
+{
+
+/// One store of the player's saved state, kept on the back end as a JSON text under the name of its class.
+///
+/// A store lists its saved members once, in MapJson. Every attempt to load makes all stores anew, then calls either
+/// Initialize or Deserialize on each; a constructor touches no table and no other store.
+class GameData : public Object
+{
+public:
+    /// `crossDay` counts the days crossed; `isInLine` is true from the running clock and false at start-up.
+    virtual void DayCross(int /*crossDay*/, bool /*isInLine*/) {}
+    virtual void SixClockCross(int /*crossDay*/, bool /*isInLine*/) {}
+    virtual void WeekCross() {}
+
+    const std::string& GetDataName() const { return TypeName(); }
+
+    /// Becomes a new player's.
+    virtual void Initialize() = 0;
+    virtual JsonData Serialize();
+
+    /// Throws for a text that it cannot use. The load then fails, and the text stays on the server as it is.
+    virtual void Deserialize(const JsonData& data);
+
+    /// Marks the store as changed. The text is built when its upload begins, so this costs next to nothing.
+    void Save() const;
+
+    /// The text to upload; empty when it is the one that was handed out last.
+    std::string GetLocalData();
+
+protected:
+    virtual void MapJson(JsonFields& fields) = 0;
+
+    /// A setter's whole body.
+    template <class T>
+    void Change(T& field, std::type_identity_t<T> value)
+    {
+        field = std::move(value);
+        Save();
+    }
+
+    /// One member for each entry, named by its id. Fill `rows` from the table before reading: a row that the text
+    /// lacks then keeps its new-player value, and a member without a row is dropped.
+    template <class Id, class Record>
+    static void MapRows(JsonFields& fields, OrderedMap<Id, Record>& rows)
+    {
+        for (auto& [id, record] : rows)
+            fields.Optional(ToText(static_cast<int>(id)), record);
+    }
+
+    /// Throws unless a saved index or id lies between `min` and `max`, both included.
+    static void CheckRange(std::string_view what, int value, int min, int max);
+
+private:
+    std::string m_jsonStr;
+};
+
+}

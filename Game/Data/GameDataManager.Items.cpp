@@ -1,0 +1,84 @@
+#include "Game/Data/GameDataManager.h"
+
+#include "Game/Configs/GameConfigManager.h"
+#include "Game/Data/Wallet/AssetsInfo.h"
+#include "Game/Utility/CommonUtils.h"
+
+#include <algorithm>
+
+namespace Game::inline Data
+{
+namespace
+{
+
+constexpr int LowestNotedQuality = 4;
+
+struct QualityLook
+{
+    const char* Frame;
+    Color32 Tint;
+};
+
+const QualityLook& LookOf(int quality)
+{
+    static constexpr QualityLook Looks[] = {
+        {"ui_bg_14", {199, 199, 199, 255}}, {"ui_bg_13", {156, 229, 162, 255}}, {"ui_bg_12", {136, 192, 255, 255}},
+        {"ui_bg_11", {245, 158, 239, 255}}, {"ui_bg_09", {242, 165, 43, 255}},  {"ui_bg_10", {247, 108, 108, 255}}};
+    return Looks[quality >= 1 && quality <= std::ssize(Looks) ? quality - 1 : 0];
+}
+
+}
+
+double GameDataManager::GetRes(ResourceType type) const
+{
+    return AssetsInfo->GetRes(type);
+}
+
+void GameDataManager::OnGetAssets(int itemId, double value, int pathType)
+{
+    AssetsInfo->OnGetAssets(itemId, value, pathType);
+}
+
+void GameDataManager::OnGetResource(ResourceType type, double value, int pathType)
+{
+    OnGetAssets(static_cast<int>(type), value, pathType);
+}
+
+void GameDataManager::UseRes(ResourceType rewardType, double value, int /*pathType*/)
+{
+    AssetsInfo->UseRes(rewardType, value);
+}
+
+void GameDataManager::UseResAndNotSave(ResourceType rewardType, double value)
+{
+    AssetsInfo->UseResAndNotSave(rewardType, value);
+}
+
+ResIcon GameDataManager::GetItemIcon(int id) const
+{
+    const AssetsConfig& asset = *Tables().GetAsset(id);
+    return {asset.Icon, GetQualityIcon(asset.Quality)};
+}
+
+std::string GameDataManager::GetQualityIcon(int quality) const
+{
+    return LookOf(quality).Frame;
+}
+
+std::string GameDataManager::GetQualityName(int quality) const
+{
+    return CommonUtils::GetQualityString(quality);
+}
+
+Color GameDataManager::GetQualityColor(int quality) const
+{
+    return Color::FromBytes(LookOf(quality).Tint);
+}
+
+void GameDataManager::AddNewItems(int id)
+{
+    if (Tables().GetAsset(id)->Quality >= LowestNotedQuality && std::ranges::count(m_newItems, id) == 0)
+        m_newItems.push_back(id);
+}
+
+}

@@ -1,0 +1,159 @@
+#include "Game/Data/GameDataManager.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Tasks/Waits.h"
+#include "Framework/Runtime/Audio/AudioManager.h"
+#include "Framework/Runtime/EventBus.h"
+#include "Game/Configs/GameConfigManager.h"
+#include "Game/Data/DataUploader.h"
+#include "Game/Data/GameData.h"
+#include "Game/Data/Mine/MineInfo.h"
+#include "Game/GameDataEvents.h"
+#include "Game/Net/GameNetManager.h"
+
+namespace Game::inline Data
+{
+namespace
+{
+
+constexpr double RetryMilliseconds = 1000;
+
+/// What the debug reset leaves on the back end.
+const std::string ClearedText = "\"\"";
+
+void LoadServerData(const OrderedMap<std::string, std::string>& allData, GameData& gameData)
+{
+    try
+    {
+        const std::string* text = allData.Find(gameData.GetDataName());
+        const bool saved = text && !text->empty() && *text != ClearedText;
+        const JsonData data = saved ? JsonData::Parse(*text) : JsonData();
+        if (data.IsNone() || data.Members().empty())
+            gameData.Initialize();
+        else
+            gameData.Deserialize(data);
+    }
+    catch (const std::exception& failure)
+    {
+        throw Error(Format("Cannot load {0}: {1}", gameData.GetDataName(), failure.what()));
+    }
+}
+
+}
+
+Task<> GameDataManager::Startup()
+{
+    Events().Subscribe(GameDataEvents::GAME_DATA_CHANGED, {this, &GameDataManager::OnLocalDataChanged});
+    co_await LoadServerDataAsync();
+    Uploader().StartPostDataTickerAsync().Forget();
+
+    // TODO(HeroInfo): RefreshHeroProp
+
+    // Research speeds the pickaxes up, so those regained while away are counted once the stats are known.
+    MineInfo->UpdatePixCount();
+
+    Events().Subscribe(GameDataEvents::PROP_CHANGE, {this, &GameDataManager::OnPropChanged});
+    Events().Subscribe(GameDataEvents::MAINLINE_CHANGED, {this, &GameDataManager::OnProgressChanged});
+    Events().Subscribe(GameDataEvents::LEVEL_BATTLE_PASS, {this, &GameDataManager::OnProgressChanged});
+    CatchUpDays();
+    CatchUpSixClocks();
+    Events().Broadcast(GameDataEvents::LOADING_CHANGED, 0.4F);
+}
+
+Task<> GameDataManager::Shutdown()
+{
+    if (const auto events = EventBus::Instance())
+        events->Unsubscribe(GameDataEvents::GAME_DATA_CHANGED, {this, &GameDataManager::OnLocalDataChanged});
+    co_return;
+}
+
+Task<> GameDataManager::LoadServerDataAsync()
+{
+    while (true)
+    {
+        try
+        {
+            const auto response = co_await GameNetManager::Instance()->LoadAllData();
+            if (response.StatusCode == HttpStatus::Ok)
+            {
+                if (!response.Data || !response.Data->AllData)
+                    throw Error("The back end's answer holds no saves");
+                LoadAll(*response.Data->AllData);
+                co_return;
+            }
+        }
+        catch (const std::exception& failure)
+        {
+            Log::Info(failure.what());
+            DestroyStores();
+        }
+        // TODO(LoadingTipsView): CommonUtils::LoadingViewTips(Word("NetError"))
+        co_await Delay(RetryMilliseconds, TimeBase::Real);
+    }
+}
+
+void GameDataManager::LoadAll(const OrderedMap<std::string, std::string>& allData)
+{
+    Uploader().ClearQueue();
+    CreateStores();
+    for (const Ref<GameData>& store : AllStores())
+        LoadServerData(allData, *store);
+    CheckSavedTables();
+}
+
+DataUploader& GameDataManager::Uploader()
+{
+    if (!m_uploader)
+        m_uploader = New<DataUploader>();
+    return *m_uploader;
+}
+
+void GameDataManager::OnLocalDataChanged(const std::string& dataName)
+{
+    if (const Checked<GameData> store = FindGameData(dataName))
+        Uploader().Queue(*store);
+}
+
+void GameDataManager::StopUploadData()
+{
+    Uploader().Stop();
+}
+
+bool GameDataManager::IsUploading() const
+{
+    return m_uploader && m_uploader->IsBusy();
+}
+
+Task<bool> GameDataManager::GMClearGameData(std::string gameDataName)
+{
+    StopUploadData();
+    // An upload that is under way must not arrive after the erasure.
+    if (IsUploading())
+        co_await WaitUntil([this] { return !IsUploading(); });
+    co_return co_await GameNetManager::Instance()->SaveData(gameDataName,
+                                                            FindGameData(gameDataName) ? ClearedText : "");
+}
+
+Task<bool> GameDataManager::GMClearAllGameDataAsync()
+{
+    if (Uploader().IsStopped())
+        co_return false;
+    bool cleared = true;
+    for (const Ref<GameData>& store : AllStores())
+        cleared &= co_await GMClearGameData(store->GetDataName());
+    co_return cleared;
+}
+
+void GameDataManager::OnPropChanged()
+{
+    // TODO(HeroInfo): RefreshHeroProp
+    Audio().PlaySound("etfx_grow");
+    Events().Broadcast(GameDataEvents::COMBAT_CHANGED);
+}
+
+void GameDataManager::OnProgressChanged()
+{
+    // TODO(ActivityInfo): UpdateActivityInfo
+}
+
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Engine/Core/Maths.h"
+#include "Framework/Runtime/GameModule.h"
+#include "Game/Data/PlayerStores.h"
+#include "Game/Data/SourceCodes.h"
+#include "Game/Data/Types/ResourceType.h"
+
+namespace Game::inline Data
+{
+
+class DataUploader;
+
+/// The two sprites of an item cell.
+struct ResIcon
+{
+    std::string IconName;
+    std::string QualityIconName;
+};
+
+/// The player: loads the stores from the back end, uploads those that change, and rolls them over.
+/// Nothing is uploaded until every store has loaded, so a save that cannot be read is never overwritten.
+class GameDataManager : public SingletonGameModule<GameDataManager>, public PlayerStores
+{
+public:
+    /// Tries again every second until the load succeeds.
+    Task<> Startup() override;
+    Task<> Shutdown() override;
+
+    /// For the rest of the run.
+    void StopUploadData();
+
+    /// Whether a change has yet to reach the back end. Whoever ends the game runs frames until it is false.
+    bool IsUploading() const;
+
+    /// Stop the uploads and erase saves on the back end; the next start is a new player's. Answer whether all were.
+    Task<bool> GMClearAllGameDataAsync();
+    Task<bool> GMClearGameData(std::string gameDataName);
+
+    /// Midnight and 06:00, with the weekly reset when a Monday lies among the days crossed.
+    void DayCross(int offsetDay, bool isInLine);
+    void SixClockCross(int offsetDay, bool isInLine);
+
+    /// The wallet's operations; see AssetsInfo.
+    double GetRes(ResourceType type) const;
+    void OnGetAssets(int itemId, double value, int pathType);
+    void OnGetResource(int rewardType, double value, int pathType) { OnGetAssets(rewardType, value, pathType); }
+    void OnGetResource(ResourceType type, double value, int pathType);
+    void UseRes(ResourceType rewardType, double value, int pathType);
+    void UseResAndNotSave(ResourceType rewardType, double value);
+
+    /// Reporting hooks, which record nothing.
+    void ReportGetAssets(int /*id*/, double /*count*/, int /*pathType*/) {}
+    void ReportUseAssets(int /*id*/, double /*count*/, int /*pathType*/) {}
+
+    /// By the id of an asset.
+    ResIcon GetResIcon(int rewardType) const { return GetItemIcon(rewardType); }
+    ResIcon GetItemIcon(int id) const;
+
+    /// A quality that is not 1 to 6 counts as 1.
+    std::string GetQualityIcon(int quality) const;
+    std::string GetQualityName(int quality) const;
+    Color GetQualityColor(int quality) const;
+
+    /// The rare items that the player has obtained and not yet been shown. Common ones are not noted.
+    void AddNewItems(int id);
+    const std::vector<int>& GetNewItems() const { return m_newItems; }
+    void ClearNewItems() { m_newItems.clear(); }
+
+    void EnterMine() { m_isInMine = true; }
+    void ExitMine() { m_isInMine = false; }
+    bool IsInMine() const { return m_isInMine; }
+
+private:
+    Task<> LoadServerDataAsync();
+    void LoadAll(const OrderedMap<std::string, std::string>& allData);
+    void OnLocalDataChanged(const std::string& dataName);
+    void OnPropChanged();
+    void OnProgressChanged();
+    void CatchUpDays();
+    void CatchUpSixClocks();
+    DataUploader& Uploader();
+
+    Ref<DataUploader> m_uploader;
+    std::vector<int> m_newItems;
+    bool m_isInMine = false;
+};
+
+inline GameDataManager& Player()
+{
+    return *GameDataManager::Instance();
+}
+
+}

@@ -1,0 +1,31 @@
+#include "Game/Data/Rollover.h"
+
+#include "Engine/Core/Clock.h"
+
+namespace Game::inline Data::Rollover
+{
+
+DateTime Midnight(bool isInLine)
+{
+    return Now().AddSeconds(isInLine ? 3600 : 0).Date();
+}
+
+DateTime SixClock()
+{
+    return Now().Date(6);
+}
+
+int WholeDays(int64_t stamp, DateTime moment)
+{
+    const DateTime since = DateTime::FromFileTime(stamp);
+    const int midnights = moment.DaysSince(since);
+    return since.AddDays(midnights) <= moment ? midnights : midnights - 1;
+}
+
+bool CrossesMonday(DateTime day, int days)
+{
+    const int daysSinceMonday = (day.LocalParts().DayOfWeek + 6) % 7;
+    return daysSinceMonday < days;
+}
+
+}

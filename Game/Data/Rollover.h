@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Engine/Core/DateTime.h"
+#include "Game/Namespaces.h"
+
+/// The two boundaries of the game's day, on the local calendar.
+namespace Game::inline Data::Rollover
+{
+
+/// The midnight that a day cross stands for. The running clock may fire a little early, so it looks an hour ahead.
+DateTime Midnight(bool isInLine);
+
+/// 06:00 of today's date, also while it is still to come. A store's day stamp is its file time.
+DateTime SixClock();
+
+/// How often the stamp's time of day has come round by `moment`; 0 or less for a stamp in the future.
+int WholeDays(int64_t stamp, DateTime moment);
+
+/// Whether a Monday is among the `days` days that end with `day`.
+bool CrossesMonday(DateTime day, int days);
+
+}

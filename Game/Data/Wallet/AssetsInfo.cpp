@@ -1,0 +1,113 @@
+#include "Game/Data/Wallet/AssetsInfo.h"
+
+#include "Engine/Core/Log.h"
+#include "Framework/Runtime/EventBus.h"
+#include "Game/Configs/GameConfigManager.h"
+#include "Game/Data/GameDataManager.h"
+#include "Game/GameDataEvents.h"
+#include "Game/Utility/CommonUtils.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Game::inline Data
+{
+namespace
+{
+
+bool Accepts(int itemId, double value)
+{
+    if (!std::isfinite(value))
+        Log::Error(Format("Refused an amount of asset {0} that is not finite", itemId));
+    return std::isfinite(value);
+}
+
+void CountToolUse(ResourceType /*type*/, int /*count*/)
+{
+    // TODO(QuestInfo): QuestAdd(id, count, false, -1) with UseShovel for Pix, UseDrill for Drill, UseBomb for Bomb
+}
+
+}
+
+void AssetsInfo::Initialize()
+{
+    using enum ResourceType;
+    const double pickaxes = ConstInt("PICKAX_INITIAL_NUMBER");
+    m_gameResources = {{Gold, 0},     {Gem, 0},        {Exp, 2},     {SP, 0},          {BossKey, 2},
+                       {CaveKey, 2},  {SnowKey, 2},    {GoldKey, 2}, {TraitCoin, 100}, {TreasureCoin, 20},
+                       {MineCube, 0}, {Pix, pickaxes}, {Drill, 2},   {Bomb, 2},        {PassExp, 0}};
+}
+
+double AssetsInfo::GetRes(ResourceType type) const
+{
+    const double* amount = m_gameResources.Find(type);
+    return amount ? *amount : 0;
+}
+
+void AssetsInfo::OnGetAssets(int itemId, double value, int pathType)
+{
+    if (!Accepts(itemId, value))
+        return;
+    value = CommonUtils::DoubleRemoveDecimal(value);
+    switch (static_cast<RewardType>(Tables().GetAsset(itemId)->Type))
+    {
+    case RewardType::Resource: GrantResource(static_cast<ResourceType>(itemId), value, pathType); break;
+    case RewardType::Hero:
+        // TODO(RoleInfo): AddHero(itemId)
+        Player().ReportGetAssets(itemId, value, pathType);
+        break;
+    case RewardType::Gear:
+        // TODO(GearInfo): AddGear(itemId, ToInt(value), pathType)
+        break;
+    case RewardType::Skill:
+        // TODO(SkillInfo): AddSkill(itemId, ToInt(value), pathType)
+        break;
+    case RewardType::Partner:
+        // TODO(PartnerInfo): AddPartner(itemId, ToInt(value), pathType)
+        break;
+    default: break;
+    }
+}
+
+void AssetsInfo::GrantResource(ResourceType type, double value, int pathType)
+{
+    if (type == ResourceType::HookCoin)
+        type = ResourceType::Gold;
+    Add(type, value);
+    if (pathType > 0)
+        Player().ReportGetAssets(static_cast<int>(type), value, pathType);
+    Save();
+    Events().Broadcast(GameDataEvents::GAME_RESOURCE_CHANGED);
+}
+
+void AssetsInfo::UseRes(ResourceType rewardType, double value)
+{
+    UseResAndNotSave(rewardType, value);
+    Events().Broadcast(GameDataEvents::GAME_RESOURCE_CHANGED);
+    Save();
+}
+
+void AssetsInfo::UseResAndNotSave(ResourceType rewardType, double value)
+{
+    if (!Accepts(static_cast<int>(rewardType), value))
+        return;
+    CountToolUse(rewardType, ToInt(value));
+    Add(rewardType, -value);
+}
+
+void AssetsInfo::SetResourcesCount(int itemId, double count, int getPath)
+{
+    if (!Accepts(itemId, count))
+        return;
+    m_gameResources.Set(static_cast<ResourceType>(itemId), count);
+    Player().ReportGetAssets(itemId, count, getPath);
+    Save();
+}
+
+void AssetsInfo::Add(ResourceType type, double value)
+{
+    constexpr double Largest = std::numeric_limits<double>::max();
+    m_gameResources.Set(type, std::clamp(GetRes(type) + value, -Largest, Largest));
+}
+
+}

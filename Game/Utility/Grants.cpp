@@ -1,0 +1,60 @@
+#include "Game/Utility/Grants.h"
+
+#include "Game/Configs/GameConfigManager.h"
+#include "Game/Data/GameDataManager.h"
+#include "Game/Utility/CommonUtils.h"
+#include "Game/Utility/RewardPopups.h"
+
+#include <cmath>
+
+namespace Game::inline Utility
+{
+namespace
+{
+
+/// The assets table's types that are no kind of reward.
+constexpr int BoxType = 3;
+constexpr int BundleType = 8;
+
+void Grant(int id, double amount, int pathType, Granted& granted)
+{
+    const auto pay = [&](const Reward& reward) {
+        Player().OnGetResource(reward.Id, reward.Count, pathType);
+        granted.Rewards.push_back(reward);
+    };
+
+    using enum RewardType;
+    const AssetsConfig& asset = *Tables().GetAsset(id);
+    const auto type = static_cast<RewardType>(asset.Type);
+    if (type == Resource || type == Gear || type == Skill || type == Partner)
+        pay({type, id, amount});
+    else if (type == Hero)
+    {
+        // TODO(RoleInfo): AddHero(id)
+        granted.RoleList.push_back(id);
+    }
+    else if (asset.Type == BoxType)
+        granted.ChestList.insert(granted.ChestList.end(), std::max(ToInt(std::ceil(amount)), 0), id);
+    else if (asset.Type == BundleType)
+    {
+        for (const Reward& reward : CommonUtils::GetRewardByString(asset.Params))
+            pay(reward);
+    }
+}
+
+}
+
+void CommonUtils::GetAssets(const OrderedMap<ResourceType, double>& amounts, int pathType)
+{
+    Granted granted;
+    for (const auto& [id, amount] : OrderedMap(amounts)) // A listener may change the caller's map.
+        Grant(static_cast<int>(id), amount, pathType, granted);
+    New<RewardPopups>(std::move(granted)).ShowNewItems();
+}
+
+void CommonUtils::GetAsset(int rewardId, double rewardCount, int pathType)
+{
+    GetAssets({{static_cast<ResourceType>(rewardId), rewardCount}}, pathType);
+}
+
+}

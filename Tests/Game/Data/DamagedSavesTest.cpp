@@ -1,0 +1,128 @@
+#include "Engine/Core/Clock.h"
+#include "Game/Data/GameData.h"
+#include "Tests/Game/Support/PlayerTest.h"
+
+namespace Tests
+{
+namespace
+{
+
+using namespace testing;
+
+/// The tree with one value, at any depth, of another kind, far out of range or missing. Of a long list of like members
+/// only the ends are damaged.
+std::vector<JsonData> Damage(const JsonData& tree)
+{
+    std::vector<JsonData> results = {JsonData(), "text", JsonData::Array{1}, -1, std::numeric_limits<int>::max()};
+    if (tree.GetKind() == JsonData::Kind::Array && !tree.Items().empty())
+    {
+        results.emplace_back(JsonData::Array());
+        for (const JsonData& item : Damage(tree.Items().front()))
+        {
+            JsonData::Array items = tree.Items();
+            items.front() = item;
+            results.emplace_back(items);
+        }
+    }
+    if (tree.GetKind() != JsonData::Kind::Object)
+        return results;
+
+    bool seenRow = false;
+    for (const auto& [key, value] : tree.Members())
+    {
+        if (TryParseInt(key) && std::exchange(seenRow, true))
+            continue;
+        JsonData::Object members = tree.Members();
+        for (const JsonData& damaged : Damage(value))
+        {
+            members.Set(key, damaged);
+            results.emplace_back(members);
+        }
+        members.Erase(key);
+        results.emplace_back(members);
+    }
+    return results;
+}
+
+class DamagedSaves : public PlayerTest
+{
+protected:
+    OrderedMap<std::string, std::string> SaveAll()
+    {
+        OrderedMap<std::string, std::string> texts;
+        for (const auto& store : Player().AllStores())
+        {
+            store->Save();
+            texts.Set(store->GetDataName(), store->Serialize().ToJson());
+        }
+        Upload();
+        return texts;
+    }
+
+    /// A load that is refused must say why and leave the text alone. One that succeeds must survive a new day.
+    bool Loads(const std::string& name, const std::string& text)
+    {
+        SCOPED_TRACE(name + " = " + text.substr(0, 300));
+        Relaunch(Now());
+        SetSavedText(name, text);
+
+        std::string log;
+        const Log::Sink sink([&](Log::Level, std::string_view line) { log += line; });
+        const Task<> load = BeginLoad();
+        RunUntil([&] { return load.IsDone() || log.find("Cannot load") != std::string::npos; });
+        if (load.IsDone())
+        {
+            Guarded([] { Player().DayCross(7, false); });
+            Guarded([] { Player().SixClockCross(7, false); });
+            EXPECT_NO_THROW(Player().FindGameData(name)->Serialize().ToJson());
+            Player().StopUploadData();
+            return true;
+        }
+        Step(5);
+        EXPECT_THAT(log, HasSubstr("Cannot load " + name + ": "));
+        EXPECT_EQ(SavedText(name), text);
+        return false;
+    }
+};
+
+TEST_F(DamagedSaves, ATextThatIsNoObjectIsRefusedByEveryStore)
+{
+    for (const auto& [name, good] : SaveAll())
+    {
+        for (const std::string& text : {good.substr(0, good.size() / 2), good + "}", std::string("[1]"),
+                                        std::string("7"), std::string("\"text\"")})
+            EXPECT_FALSE(Loads(name, text)) << name << " = " << text;
+        SetSavedText(name, good);
+    }
+}
+
+TEST_F(DamagedSaves, NoDamagedMemberCrashesAStoreOrIsOverwrittenWhenRefused)
+{
+    for (const auto& [name, good] : SaveAll())
+    {
+        for (const JsonData& tree : Damage(JsonData::Parse(good)))
+            Loads(name, tree.ToJson());
+        SetSavedText(name, good);
+    }
+}
+
+TEST_F(DamagedSaves, WhatAStoreCannotDoWithoutIsNeverReset)
+{
+    const auto good = SaveAll();
+    const std::string mine = R"({"meter":6,"time":1,"enterMapIndex":50,)";
+    for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+             {"AssetsInfo", R"({"Gold":5.0})"},
+             {"AssetsInfo", R"({"Assets":{"gold":5.0}})"},
+             {"LevelInfo", R"({"levelId":40})"},
+             {"PlayerInfo", R"({"PlayerIcon":"","PlayerName":7})"},
+             {"MineInfo", R"({"meter":900})"},
+             {"MineInfo", mine + R"("mapIndex":-1})"},
+             {"MineInfo", mine + R"("mapIndex":2,"0":{"type":99,"isCan":true,"palaceId":0}})"}})
+    {
+        EXPECT_FALSE(Loads(name, text)) << text;
+        SetSavedText(name, good.At(name));
+    }
+}
+
+}
+}

@@ -1,0 +1,141 @@
+#include "Tests/Game/Support/PlayerTest.h"
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Files.h"
+#include "Framework/Runtime/Audio/AudioManager.h"
+#include "Framework/Runtime/EventBus.h"
+#include "Framework/Runtime/GameModuleManager.h"
+#include "Framework/Runtime/ResourceManagement/AssetManager.h"
+#include "Framework/Runtime/TimeManager.h"
+#include "Game/Configs/GameConfigManager.h"
+#include "Game/Net/GameNetManager.h"
+
+#include <filesystem>
+
+namespace Tests
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+class Listener : public Object
+{
+public:
+    Listener(std::string_view event, std::vector<std::string>& heard) : m_event(event), m_heard(heard)
+    {
+        Events().Subscribe(event, {this, &Listener::Hear});
+    }
+
+private:
+    void Hear() { m_heard.push_back(m_event); }
+
+    std::string m_event;
+    std::vector<std::string>& m_heard;
+};
+
+}
+
+PlayerTest::PlayerTest()
+    : BackEnd({.DataDir = Folder.Path() + "/Server", .ShopTable = Server::BuiltShopTable(), .Durable = false})
+{}
+
+void PlayerTest::Upload()
+{
+    RunUntil([] { return !Player().IsUploading(); });
+}
+
+void PlayerTest::Reload(double secondsAway)
+{
+    Upload();
+    ReloadAt(Now().AddSeconds(secondsAway));
+}
+
+void PlayerTest::ReloadAt(DateTime now)
+{
+    Upload();
+    Relaunch(now);
+    Await(BeginLoad());
+}
+
+void PlayerTest::Relaunch(DateTime now)
+{
+    Settings.Now = now;
+    Restart();
+    GameModuleManager& modules = *GameModuleManager::Instance();
+    modules.AddGameModule(EventBus::Instance());
+    modules.AddGameModule(TimeManager::Instance());
+    modules.AddGameModule(AssetManager::Instance());
+    modules.AddGameModule(AudioManager::Instance());
+    modules.AddGameModule(NetManager::Instance());
+    modules.AddGameModule(GameConfigManager::Instance());
+    Await(modules.Startup());
+
+    GameNetManager::Instance()->SetServerUrl(BackEnd.BaseAddress());
+    EXPECT_TRUE(Await(GameNetManager::Instance()->Auth("kesto", "the test's device")).Logined);
+}
+
+Task<> PlayerTest::BeginLoad()
+{
+    return Player().Startup();
+}
+
+std::string PlayerTest::SavedText(const std::string& dataName)
+{
+    if (!Player().AllStores().empty())
+        Upload();
+    const auto saves = Await(GameNetManager::Instance()->LoadAllData()).Data.value().AllData.value();
+    return saves.Contains(dataName) ? saves.At(dataName) : "";
+}
+
+void PlayerTest::SetSavedText(const std::string& dataName, const std::string& text)
+{
+    EXPECT_TRUE(Await(GameNetManager::Instance()->SaveData(dataName, text)));
+}
+
+void PlayerTest::LoadWith(const std::string& dataName, const std::string& text)
+{
+    Upload();
+    Relaunch(Now());
+    SetSavedText(dataName, text);
+    Await(BeginLoad());
+}
+
+void PlayerTest::ChangeTable(const std::string& table, const std::string& rows)
+{
+    WriteTable(table, rows);
+    Reload();
+}
+
+void PlayerTest::WriteTable(const std::string& table, const std::string& rows)
+{
+    const fs::path built = Server::BuiltShopTable().parent_path();
+    const fs::path tables = "Assets/Game/GameAssets/Tables";
+    const fs::path install = fs::path(Folder.Path()) / "Install";
+    if (Settings.InstallFolder.empty())
+    {
+        fs::create_directory(install);
+        fs::copy(built / "../../..", install / "Assets", fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        Settings.InstallFolder = install;
+    }
+
+    const fs::path file = install / tables / (table + ".json");
+    JsonData content = JsonData::Parse(Files::Read(file));
+    const JsonData changes = JsonData::Parse(rows);
+    for (const auto& [key, members] : changes.Members())
+    {
+        JsonData row = content.Find(key) ? content[key] : content.Members().begin()->second;
+        for (const auto& [name, value] : members.Members())
+            row.Set(name, value);
+        content.Set(key, row);
+    }
+    Files::WriteAtomically(file, content.ToJson());
+}
+
+void PlayerTest::Listen(std::initializer_list<std::string_view> events)
+{
+    for (const std::string_view event : events)
+        New<Listener>(event, m_events);
+}
+
+}
