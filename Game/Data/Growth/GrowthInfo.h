@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Game/Configs/Enums.h"
+#include "Game/Data/GameData.h"
+
+namespace Game::inline Data
+{
+
+/// What one source adds to the hero's stats: percentage points of a percentage stat, else an amount.
+using PropAdditions = OrderedMap<PropType, double>;
+
+/// A store that raises the hero's stats. It keeps a record for each row of its table, and what they add up to.
+class GrowthInfo : public GameData
+{
+public:
+    void Initialize() override;
+    JsonData Serialize() override;
+
+    /// A row that the text lacks keeps its new-player value. Throws on an id or index that the tables do not know.
+    void Deserialize(const JsonData& data) override;
+
+    /// As of the last rebuild.
+    const PropAdditions& GetAllAddition() const { return m_addition; }
+    const PropAdditions& GetAllPropDic() const { return m_addition; }
+
+    /// Rebuilds the additions. The hero's stats follow at the next "PropChange".
+    void UpdateAddition();
+
+    virtual void MapJson(JsonFields& fields) = 0;
+
+protected:
+    /// Makes every record anew, as it is before the player has anything.
+    virtual void ResetRecords() = 0;
+
+    /// Throws unless every id and index that was read is one of the tables'.
+    virtual void CheckRecords() const {}
+
+    /// Tells AddProp everything that the store adds.
+    virtual void CollectAdditions() = 0;
+    void AddProp(PropType type, double value) { m_addition.FindOrAdd(type) += value; }
+    void AddProp(int type, double value) { AddProp(static_cast<PropType>(type), value); }
+
+    /// Rebuilds the additions and has the hero's stats recomputed.
+    void PublishAdditions();
+
+private:
+    PropAdditions m_addition;
+};
+
+}

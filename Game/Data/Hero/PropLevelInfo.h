@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Game/Configs/Enums.h"
+#include "Game/Data/GameData.h"
+
+namespace Game::inline Configs
+{
+struct PropLevelConfig;
+}
+
+namespace Game::inline Data
+{
+
+/// The levels of the eight attributes that are bought with gold. A held button buys many in a row, so buying saves
+/// nothing: SaveData ends the run.
+class PropLevelInfo : public GameData
+{
+public:
+    void Initialize() override;
+    JsonData Serialize() override;
+    void Deserialize(const JsonData& data) override;
+    void MapJson(JsonFields& fields);
+
+    /// 1 for a stat that is no attribute.
+    int GetLevelByType(PropType type) const;
+
+    /// The gold for the next level; 0 at the top.
+    double GetLevelUpCostCount(PropType type) const;
+    static double GetCostByType(PropType type, const PropLevelConfig& config, int level);
+    bool IsCanUpgrade(PropType type) const;
+    bool IsMax(PropType type) const { return GetLevelUpCostCount(type) <= 0; }
+    bool RedPoint() const;
+
+    /// Buys one level if the gold covers it. Answers the gold spent.
+    double Upgrade(PropType type);
+
+    /// Counts the level for the quests, and saves the wallet and this store.
+    void SaveData(PropType type);
+
+    int ATKLevel = 1;
+    int HPLevel = 1;
+    int HPRecoveryLevel = 1;
+    int ASPDLevel = 1;
+    int CriticalHitChanceLevel = 1;
+    int CriticalHitDamageLevel = 1;
+    int DoubleShotLevel = 1;
+    int TripleShotLevel = 1;
+
+private:
+    double CostRes(PropType type) const;
+    void UpgradeProp(PropType type);
+};
+
+}

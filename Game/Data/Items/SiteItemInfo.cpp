@@ -1,0 +1,108 @@
+#include "Game/Data/Items/SiteItemInfo.h"
+
+#include "Framework/Runtime/EventBus.h"
+#include "Game/Data/Growth/SavedRows.h"
+#include "Game/Utility/CommonUtils.h"
+
+#include <algorithm>
+
+namespace Game::inline Data
+{
+
+void SiteItemInfo::ResetRecords()
+{
+    m_items.Clear();
+    for (int site = 0; site < m_kind.SiteCount; ++site)
+        SiteInfos.Set(site, 0);
+}
+
+void SiteItemInfo::MapJson(JsonFields& fields)
+{
+    JsonObject items{[this](JsonFields& rows) {
+        MapRows(rows, m_items, "id", [](JsonFields& row, ItemData& item) { row("level", item.Level)("count", item.Count); });
+    }};
+    fields(m_kind.Key, items);
+    MapSites(fields, "sites", "id", SiteInfos, Absent::Fails);
+}
+
+void SiteItemInfo::MapSites(JsonFields& fields, std::string_view key, std::string_view member,
+                            OrderedMap<int, int>& sites, Absent absent)
+{
+    std::vector<OrderedMap<std::string, int>> elements;
+    for (const auto& [site, value] : sites)
+        elements.push_back({{std::string(member), value}});
+
+    absent == Absent::Fails ? fields(key, elements) : fields.Optional(key, elements);
+    for (int site = 0; site < std::min(std::ssize(sites), std::ssize(elements)); ++site)
+        sites.At(site) = elements[site].At(member);
+}
+
+void SiteItemInfo::CheckRecords() const
+{
+    for (const auto& [id, item] : m_items)
+        RequireRange(Format("the level of {0}", id), item.Level, 0, ItemData::MaxLevel);
+    for (const auto& [site, id] : SiteInfos)
+    {
+        if (id != 0)
+            RequireItem(id);
+    }
+}
+
+void SiteItemInfo::CollectAdditions()
+{
+    double sum = 0;
+    for (const auto& [id, item] : m_items)
+    {
+        if (item.Level > 0)
+            sum += CommonUtils::ConfigStringToDouble(LevelRowOf(item).Owned);
+    }
+    AddProp(PropType::AtkMarkup, sum);
+}
+
+int SiteItemInfo::GetCostCount(int id) const
+{
+    const ItemData* item = m_items.Find(id);
+    return item ? CostOf(*item) : 0;
+}
+
+bool SiteItemInfo::IsCanUpgrade(int id) const
+{
+    const ItemData* item = m_items.Find(id);
+    return item && (CanLevelUp(*item) || CanFuse(*item));
+}
+
+bool SiteItemInfo::IsCanLevelUp() const
+{
+    return std::ranges::any_of(m_items, [this](const auto& entry) { return IsCanUpgrade(entry.first); });
+}
+
+bool SiteItemInfo::IsSiteOpen(int site) const
+{
+    return CommonUtils::GetLevelUnlockValue(GetSiteGate(site));
+}
+
+bool SiteItemInfo::RedPoint() const
+{
+    const auto isVacant = [this](const auto& site) { return site.second == 0 && IsSiteOpen(site.first); };
+    return IsSiteOpen(0) && (std::ranges::any_of(SiteInfos, isVacant) || IsCanLevelUp());
+}
+
+void SiteItemInfo::SetSite(int site, int id)
+{
+    if (id != 0)
+        RequireItem(id);
+    SiteInfos.At(site) = id;
+    Save();
+    Events().Broadcast(m_kind.ChangeEvent);
+}
+
+void SiteItemInfo::Upgrade(const std::vector<int>& ids)
+{
+    UpgradeItems(ids);
+    PublishAdditions();
+    Events().Broadcast(m_kind.ChangeEvent);
+    Events().Broadcast(m_kind.UpEvent);
+    Save();
+}
+
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Game/Data/Items/ItemInfo.h"
+
+namespace Game::inline Data
+{
+
+/// What skills and partners share: every owned one raises attack, and a row of sites holds those that fight.
+class SiteItemInfo : public ItemInfo
+{
+public:
+    void MapJson(JsonFields& fields) override;
+
+    /// The copies that the item's next level or fusion takes; 0 for an id that the store does not hold.
+    int GetCostCount(int id) const;
+    bool IsCanUpgrade(int id) const;
+    bool IsCanLevelUp() const;
+
+    /// Badge: an open site is empty, or an item can be upgraded.
+    bool RedPoint() const;
+
+    /// The "levelUnlock" row that opens the site.
+    int GetSiteGate(int site) const { return static_cast<int>(m_kind.FirstGate) + site; }
+    bool IsSiteOpen(int site) const;
+
+    void SingleUpgrade(int id) { Upgrade({id}); }
+    void OneKeyUpgrade() { Upgrade(m_items.Keys()); }
+
+    /// The item on each site, counted from 0; 0 where it is empty.
+    OrderedMap<int, int> SiteInfos;
+
+protected:
+    struct Kind
+    {
+        std::string_view Key; ///< Of the items in the saved text.
+        int SiteCount;
+        LevelUnlockId FirstGate;
+        std::string_view ChangeEvent;
+        std::string_view UpEvent;
+        Sources Reports;
+    };
+
+    /// The row of the item's quality and level.
+    struct LevelRow
+    {
+        std::string_view Owned;
+        int Cost;
+    };
+
+    explicit SiteItemInfo(const Kind& kind) : m_kind(kind) {}
+
+    virtual LevelRow LevelRowOf(const ItemData& item) const = 0;
+
+    /// Leaves no items, and every site empty.
+    void ResetRecords() override;
+
+    /// Puts the item, or 0 for none, on the site; saves and announces it.
+    void SetSite(int site, int id);
+
+    /// Maps a value for each site as an array of objects with one member. A short array leaves the rest alone.
+    static void MapSites(JsonFields& fields, std::string_view key, std::string_view member, OrderedMap<int, int>& sites,
+                         Absent absent);
+
+    int m_openId = 0;
+
+private:
+    void CheckRecords() const override;
+    void CollectAdditions() override;
+    int CostOf(const ItemData& item) const override { return item.Level == 0 ? 1 : LevelRowOf(item).Cost; }
+    Sources GetSources() const override { return m_kind.Reports; }
+    void Upgrade(const std::vector<int>& ids);
+
+    Kind m_kind;
+};
+
+}
