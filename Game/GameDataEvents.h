@@ -45,6 +45,7 @@ inline constexpr std::string_view RoleId_CHANGE = "RoleIdChange";
 inline constexpr std::string_view SHOP_CHANGE = "ShopChange";
 inline constexpr std::string_view ON_ANY_BUTTON_PRESSED = "OnAnyButtonPressed";
 inline constexpr std::string_view GEAR_UP = "GearUp";
+inline constexpr std::string_view SHOW_GEAR_REFRESHED = "ShowGearRefreshed";
 inline constexpr std::string_view PARTNER_UP = "PartnerUp";
 inline constexpr std::string_view SKILL_UP = "SkillUp";
 inline constexpr std::string_view DUNGEON_CHANGE = "Dungeon_change";

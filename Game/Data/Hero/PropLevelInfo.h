@@ -33,6 +33,14 @@ public:
 
     /// Buys one level if the gold covers it. Answers the gold spent.
     double Upgrade(PropType type);
+    double AddAtkLevel() { return Upgrade(PropType::Atk); }
+    double AddHpLevel() { return Upgrade(PropType::HP); }
+    double AddHpRecoveryLevel() { return Upgrade(PropType::HPRecovery); }
+    double AddASPDLevel() { return Upgrade(PropType::ASPD); }
+    double AddCriticalHitChanceLevel() { return Upgrade(PropType::CriticalHitChance); }
+    double AddCriticalHitDamageLevel() { return Upgrade(PropType::CriticalHitDamage); }
+    double AddDoubleShotLevel() { return Upgrade(PropType::DoubleShot); }
+    double AddTripleShotLevel() { return Upgrade(PropType::TripleShot); }
 
     /// Counts the level for the quests, and saves the wallet and this store.
     void SaveData(PropType type);

@@ -51,11 +51,8 @@ void GearInfo::CheckRecords() const
 {
     for (const auto& [id, gear] : m_items)
         RequireRow(LevelRow(id, gear.Level));
-    for (const int worn : {WearWeaponId, WearGuardId})
-    {
-        if (worn != 0)
-            RequireRow(Tables().GetGear(worn));
-    }
+    RequireItemOrNone(WearWeaponId);
+    RequireItemOrNone(WearGuardId);
 }
 
 void GearInfo::CollectAdditions()
@@ -136,10 +133,15 @@ bool GearInfo::WearDiffMax(GearType pageType) const
 
 bool GearInfo::RedFlagPage(GearType pageType) const
 {
-    return HasSlot(pageType) && IsOpen() && std::ranges::any_of(m_items, [&](const auto& entry) {
-               const auto& [id, gear] = entry;
-               return gear.IsOwned() && TypeOf(id) == pageType && (CanLevelUp(gear) || CanFuse(gear));
-           });
+    return HasSlot(pageType) && IsOpen() && GearRed(pageType);
+}
+
+bool GearInfo::GearRed(GearType pageType) const
+{
+    return std::ranges::any_of(m_items, [&](const auto& entry) {
+        const auto& [id, gear] = entry;
+        return gear.IsOwned() && TypeOf(id) == pageType && (CanLevelUp(gear) || CanFuse(gear));
+    });
 }
 
 bool GearInfo::GearRedFlag(int gearId, GearType gearType) const
@@ -150,12 +152,18 @@ bool GearInfo::GearRedFlag(int gearId, GearType gearType) const
 
 void GearInfo::WearGear(int gearId)
 {
-    if (const GearType type = TypeOf(gearId); HasSlot(type) && WornId(type) != gearId)
-    {
-        (type == GearType::Weapon ? WearWeaponId : WearGuardId) = gearId;
-        Save();
-    }
+    if (TypeOf(gearId) == GearType::Weapon)
+        WearWeapon(gearId);
+    else if (TypeOf(gearId) == GearType::Guard)
+        WearGuard(gearId);
     PublishAdditions();
+}
+
+void GearInfo::Wear(int& slot, int gearId)
+{
+    RequireItemOrNone(gearId);
+    if (std::exchange(slot, gearId) != gearId)
+        Save();
 }
 
 void GearInfo::QuickUpGear(const std::vector<int>& gearIds)

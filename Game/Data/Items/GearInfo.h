@@ -52,8 +52,15 @@ public:
     bool GearRedFlag(int gearId, GearType gearType) const;
 
     void WearGear(int gearId);
+
+    /// Unlike WearGear, these leave the stats as they are.
+    void WearWeapon(int wearWeaponId) { Wear(WearWeaponId, wearWeaponId); }
+    void WearGuard(int wearGuardId) { Wear(WearGuardId, wearGuardId); }
+
     void UpGear(int gearId) { QuickUpGear({gearId}); }
     void QuickUpGear(const std::vector<int>& gearIds);
+    const std::vector<int>& GetCanQuickUpList() const { return GetLevelUpList(); }
+    const std::vector<int>& GetCanQuickUpLevelList() const { return GetLevelUpLevelList(); }
 
     void AddGear(int gearId, int count, int pathType) { Grant({{gearId, count}}, pathType); }
     void AddGrearsByDic(const OrderedMap<int, int>& dic, int pathType) { Grant(dic, pathType); }
@@ -78,6 +85,8 @@ private:
     static GearType TypeOf(int gearId);
     int WornId(GearType type) const { return type == GearType::Weapon ? WearWeaponId : WearGuardId; }
     double SumOf(GearType type) const;
+    bool GearRed(GearType pageType) const;
+    void Wear(int& slot, int gearId);
 
     Checked<const GearConfig> m_openGear;
 };

@@ -7,6 +7,12 @@
 namespace Game::inline Data
 {
 
+void ItemInfo::RequireItemOrNone(int id) const
+{
+    if (id != 0)
+        RequireItem(id);
+}
+
 bool ItemInfo::CanFuse(const ItemData& item) const
 {
     return item.IsMax() && TargetOf(item.Id) > 0 && item.Count >= CostOf(item);

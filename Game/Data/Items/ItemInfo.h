@@ -47,6 +47,8 @@ protected:
     virtual Sources GetSources() const { return {}; }
 
     void RequireItem(int id) const { static_cast<void>(TargetOf(id)); }
+    void RequireItemOrNone(int id) const;
+
     bool CanLevelUp(const ItemData& item) const { return !item.IsMax() && item.Count >= CostOf(item); }
     bool CanFuse(const ItemData& item) const;
 

@@ -42,10 +42,7 @@ void SiteItemInfo::CheckRecords() const
     for (const auto& [id, item] : m_items)
         RequireRange(Format("the level of {0}", id), item.Level, 0, ItemData::MaxLevel);
     for (const auto& [site, id] : SiteInfos)
-    {
-        if (id != 0)
-            RequireItem(id);
-    }
+        RequireItemOrNone(id);
 }
 
 void SiteItemInfo::CollectAdditions()
@@ -89,8 +86,7 @@ bool SiteItemInfo::RedPoint() const
 
 void SiteItemInfo::SetSite(int site, int id)
 {
-    if (id != 0)
-        RequireItem(id);
+    RequireItemOrNone(id);
     SiteInfos.At(site) = id;
     Save();
     Events().Broadcast(m_kind.ChangeEvent);
