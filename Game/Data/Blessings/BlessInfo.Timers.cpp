@@ -36,9 +36,9 @@ int64_t BlessInfo::GetDurationTime(BlessType type)
 {
     switch (type)
     {
-    case BlessType::Gold: return ToInt(ConstNumber("BLESS_CoinAdd_DURATION"));
-    case BlessType::Atk: return ToInt(ConstNumber("BLESS_ATK_DURATION"));
-    case BlessType::CoolDown: return ToInt(ConstNumber("BLESS_SkillCD_DURATION"));
+    case BlessType::Gold: return ConstInt("BLESS_CoinAdd_DURATION");
+    case BlessType::Atk: return ConstInt("BLESS_ATK_DURATION");
+    case BlessType::CoolDown: return ConstInt("BLESS_SkillCD_DURATION");
     default: return 0;
     }
 }

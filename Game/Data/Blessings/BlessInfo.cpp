@@ -38,7 +38,7 @@ void BlessInfo::MapJson(JsonFields& fields)
 void BlessInfo::CheckRecords() const
 {
     for (const auto& [type, bless] : m_blessPlayerInfos)
-        RequireRange(Format("the level of blessing {0}", type), bless.Level, 1, bless.MaxLevel);
+        CheckRange(Format("the level of blessing {0}", type), bless.Level, 1, bless.MaxLevel);
 }
 
 void BlessInfo::CollectAdditions()

@@ -22,7 +22,6 @@ public:
     BlessInfo();
 
     void Initialize() override { ResetRecords(); }
-    void MapJson(JsonFields& fields) override;
 
     int BlessExpByType(BlessType type) const { return Of(type).Exp; }
     int BlessLevelByType(BlessType type) const { return Of(type).Level; }
@@ -75,6 +74,7 @@ private:
         bool IsRunning() const { return AlreadyTime >= 0; }
     };
 
+    void MapJson(JsonFields& fields) override;
     void ResetRecords() override;
     void CheckRecords() const override;
     void CollectAdditions() override;

@@ -11,7 +11,6 @@ class BookInfo : public GrowthInfo
 public:
     static constexpr int MaxLevel = 100;
 
-    void MapJson(JsonFields& fields) override;
 
     const std::vector<int>& GetBookIdsById(int bookId) const { return m_bookPlayerInfos.At(bookId).ItemIds; }
     int GetBookLevelById(int bookId) const { return m_bookPlayerInfos.At(bookId).Level; }
@@ -43,6 +42,7 @@ private:
         std::vector<int> ItemIds;
     };
 
+    void MapJson(JsonFields& fields) override;
     void ResetRecords() override;
     void CollectAdditions() override;
 

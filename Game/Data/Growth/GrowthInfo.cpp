@@ -12,15 +12,10 @@ void GrowthInfo::Initialize()
     UpdateAddition();
 }
 
-JsonData GrowthInfo::Serialize()
-{
-    return ToJsonData(*this);
-}
-
 void GrowthInfo::Deserialize(const JsonData& data)
 {
     ResetRecords();
-    FromJsonData(data, *this);
+    GameData::Deserialize(data);
     CheckRecords();
     UpdateAddition();
 }

@@ -14,7 +14,6 @@ class GrowthInfo : public GameData
 {
 public:
     void Initialize() override;
-    JsonData Serialize() override;
 
     /// A row that the text lacks keeps its new-player value. Throws on an id or index that the tables do not know.
     void Deserialize(const JsonData& data) override;
@@ -25,8 +24,6 @@ public:
 
     /// Rebuilds the additions. The hero's stats follow at the next "PropChange".
     void UpdateAddition();
-
-    virtual void MapJson(JsonFields& fields) = 0;
 
 protected:
     /// Makes every record anew, as it is before the player has anything.

@@ -29,13 +29,6 @@ void MapRows(JsonFields& fields, OrderedMap<int, Record>& records, std::string_v
     }
 }
 
-/// For a saved number that will be used as an index.
-inline void RequireRange(std::string_view what, int value, int min, int max)
-{
-    if (value < min || value > max)
-        throw Error(Format("{0} is {1}, outside {2} to {3}", what, value, min, max));
-}
-
 /// For an id that is saved or about to be: throws the lookup's own failure.
 template <class Row>
 void RequireRow(const Checked<Row>& row)

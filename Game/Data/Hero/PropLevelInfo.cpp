@@ -56,16 +56,11 @@ void PropLevelInfo::Initialize()
         this->*attribute.Level = 1;
 }
 
-JsonData PropLevelInfo::Serialize()
-{
-    return ToJsonData(*this);
-}
-
 void PropLevelInfo::Deserialize(const JsonData& data)
 {
-    FromJsonData(data, *this);
+    GameData::Deserialize(data);
     for (const Attribute& attribute : Attributes)
-        RequireRange(attribute.Key, this->*attribute.Level, 1, std::numeric_limits<int>::max());
+        CheckRange(attribute.Key, this->*attribute.Level, 1, std::numeric_limits<int>::max());
 }
 
 void PropLevelInfo::MapJson(JsonFields& fields)
@@ -134,7 +129,7 @@ void PropLevelInfo::SaveData(PropType type)
 {
     if (const Attribute* attribute = FindAttribute(type))
         Player().QuestInfo->QuestAdd(attribute->Quest, this->*attribute->Level, true, -1);
-    Player().UseRes(ResourceType::Gold, 0, -1); // Saves what the run has spent.
+    Player().UseRes(ResourceType::Gold, 0, SpendSource::None); // Saves what the run has spent.
     Save();
 }
 

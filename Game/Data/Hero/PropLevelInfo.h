@@ -17,9 +17,7 @@ class PropLevelInfo : public GameData
 {
 public:
     void Initialize() override;
-    JsonData Serialize() override;
     void Deserialize(const JsonData& data) override;
-    void MapJson(JsonFields& fields);
 
     /// 1 for a stat that is no attribute.
     int GetLevelByType(PropType type) const;
@@ -55,6 +53,7 @@ public:
     int TripleShotLevel = 1;
 
 private:
+    void MapJson(JsonFields& fields) override;
     double CostRes(PropType type) const;
     void UpgradeProp(PropType type);
 };

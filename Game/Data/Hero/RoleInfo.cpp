@@ -17,8 +17,6 @@ namespace
 
 constexpr int FirstHero = 41101;
 constexpr int RosterGate = 17;
-constexpr int FeedSource = 5;
-constexpr int LevelUpSource = 25;
 
 }
 
@@ -143,11 +141,11 @@ void RoleInfo::UpHero(int heroId)
             break;
         ++hero.Level;
         hero.Exp -= need;
-        Player().OnGetResource(static_cast<int>(ResourceType::SP), 1, LevelUpSource);
+        Player().OnGetResource(ResourceType::SP, 1, GainSource::HeroLevel);
     }
 
     Player().QuestInfo->QuestAdd(QuestActiveId::UpgradeMushroom, 1, false, -1);
-    Player().UseRes(ResourceType::Exp, 1, FeedSource);
+    Player().UseRes(ResourceType::Exp, 1, SpendSource::HeroExp);
     PublishAdditions();
     Save();
 }

@@ -12,7 +12,6 @@ public:
     static constexpr int MaxLevel = 100;
 
     void Initialize() override;
-    void MapJson(JsonFields& fields) override;
     void SixClockCross(int crossDay, bool isInLine) override;
 
     int HeroCount() const;
@@ -54,6 +53,7 @@ private:
         int Exp = 0;
     };
 
+    void MapJson(JsonFields& fields) override;
     void ResetRecords() override;
     void CheckRecords() const override;
     void CollectAdditions() override;

@@ -5,6 +5,7 @@
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Growth/SavedRows.h"
 #include "Game/Data/Hero/HeroInfo.h"
+#include "Game/Data/Rollover.h"
 #include "Game/Utility/CommonUtils.h"
 
 namespace Game::inline Data
@@ -13,7 +14,6 @@ namespace
 {
 
 constexpr int InstituteGate = 31;
-constexpr int StampHour = 6;
 
 }
 
@@ -27,7 +27,7 @@ void InstituteInfo::ResetRecords()
 void InstituteInfo::Initialize()
 {
     GrowthInfo::Initialize();
-    InstituteTime = Now().AddDays(1).Date(StampHour).ToFileTime();
+    InstituteTime = Rollover::SixClock().AddDays(1).ToFileTime();
 }
 
 void InstituteInfo::Deserialize(const JsonData& data)
@@ -45,7 +45,7 @@ void InstituteInfo::MapJson(JsonFields& fields)
 void InstituteInfo::CheckRecords() const
 {
     for (const auto& [id, research] : Researchs)
-        RequireRange(Format("the level of research {0}", id), research.Level, 0, research.Config->MaxLevel);
+        CheckRange(Format("the level of research {0}", id), research.Level, 0, research.Config->MaxLevel);
     if (LvUpID > 0)
         RequireRow(Tables().GetMineResearch(LvUpID));
 }
@@ -119,7 +119,7 @@ void InstituteInfo::LevelUp()
 
 void InstituteInfo::UpdateAdTimes()
 {
-    const int64_t today = Now().Date(StampHour).ToFileTime();
+    const int64_t today = Rollover::SixClock().ToFileTime();
     if (InstituteTime == today)
         return;
     InstituteTime = today;

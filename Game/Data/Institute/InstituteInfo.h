@@ -21,7 +21,6 @@ class InstituteInfo : public GrowthInfo
 public:
     void Deserialize(const JsonData& data) override;
     void Initialize() override;
-    void MapJson(JsonFields& fields) override;
 
     ResearchStatus GetStatus(int id) const;
 
@@ -51,6 +50,7 @@ public:
     int64_t InstituteTime = 0; ///< The file time of that day's 06:00.
 
 private:
+    void MapJson(JsonFields& fields) override;
     void ResetRecords() override;
     void CheckRecords() const override;
     void CollectAdditions() override;

@@ -80,7 +80,7 @@ int GearInfo::TargetOf(int id) const
 
 int GearInfo::CostOf(const ItemData& item) const
 {
-    return item.IsMax() ? ToInt(ConstNumber("COMBIN_NEED_COUNTS")) : LevelRow(item.Id, item.Level)->Cost;
+    return item.IsMax() ? ConstInt("COMBIN_NEED_COUNTS") : LevelRow(item.Id, item.Level)->Cost;
 }
 
 double GearInfo::GetWearAddition(int gearId) const

@@ -16,7 +16,6 @@ class GearInfo : public ItemInfo
 {
 public:
     void Initialize() override;
-    void MapJson(JsonFields& fields) override;
 
     int GearCountById(int gearId) const { return m_items.At(gearId).Count; }
     int GearLevelById(int gearId) const { return m_items.At(gearId).Level; }
@@ -74,6 +73,7 @@ public:
     int WearGuardId = 0;
 
 private:
+    void MapJson(JsonFields& fields) override;
     void ResetRecords() override;
     void CheckRecords() const override;
     void CollectAdditions() override;

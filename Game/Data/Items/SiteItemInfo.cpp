@@ -40,7 +40,7 @@ void SiteItemInfo::MapSites(JsonFields& fields, std::string_view key, std::strin
 void SiteItemInfo::CheckRecords() const
 {
     for (const auto& [id, item] : m_items)
-        RequireRange(Format("the level of {0}", id), item.Level, 0, ItemData::MaxLevel);
+        CheckRange(Format("the level of {0}", id), item.Level, 0, ItemData::MaxLevel);
     for (const auto& [site, id] : SiteInfos)
         RequireItemOrNone(id);
 }

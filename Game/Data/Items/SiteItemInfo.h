@@ -9,7 +9,6 @@ namespace Game::inline Data
 class SiteItemInfo : public ItemInfo
 {
 public:
-    void MapJson(JsonFields& fields) override;
 
     /// The copies that the item's next level or fusion takes; 0 for an id that the store does not hold.
     int GetCostCount(int id) const;
@@ -49,6 +48,7 @@ protected:
 
     explicit SiteItemInfo(const Kind& kind) : m_kind(kind) {}
 
+    void MapJson(JsonFields& fields) override;
     virtual LevelRow LevelRowOf(const ItemData& item) const = 0;
 
     /// Leaves no items, and every site empty.

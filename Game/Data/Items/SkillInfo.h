@@ -13,7 +13,6 @@ class SkillInfo : public SiteItemInfo
 public:
     SkillInfo();
 
-    void MapJson(JsonFields& fields) override;
 
     const OrderedMap<int, SkillData>& SkillInfos() const { return m_items; }
     bool IsUnLocked(int id) const;
@@ -43,6 +42,7 @@ public:
     OrderedMap<int, int> SiteClickedInfos;
 
 private:
+    void MapJson(JsonFields& fields) override;
     void ResetRecords() override;
     int TargetOf(int id) const override;
     LevelRow LevelRowOf(const ItemData& item) const override;

@@ -15,8 +15,6 @@ namespace
 {
 
 constexpr int RelicGate = 32;
-constexpr int UnlockSource = 14;
-constexpr int LevelUpSource = 15;
 constexpr size_t SlotCount = 7;
 constexpr int RelicsOnOffer = 12;
 constexpr int LevelRowsPerType = 10000;
@@ -144,7 +142,7 @@ void RelicInfo::UnLockRelic(bool force)
     if (next == m_levels.end() || (!force && !CanNextRelic()))
         return;
     if (!force)
-        Player().UseRes(ResourceType::TreasureCoin, GetNextRelicUnLockCost(), UnlockSource);
+        Player().UseRes(ResourceType::TreasureCoin, GetNextRelicUnLockCost(), SpendSource::RelicUnlock);
 
     const int relicId = next->first;
     UpRelic(relicId, force);
@@ -162,7 +160,7 @@ void RelicInfo::UpRelic(int relicId, bool force)
     if (level >= MaxLevel)
         return;
     if (!force && level > 0)
-        Player().UseRes(ResourceType::TreasureCoin, GetUpRelicCost(relicId), LevelUpSource);
+        Player().UseRes(ResourceType::TreasureCoin, GetUpRelicCost(relicId), SpendSource::RelicUpgrade);
     ++level;
     PublishAdditions();
     Save();

@@ -12,7 +12,6 @@ class RelicInfo : public GrowthInfo
 public:
     static constexpr int MaxLevel = 100;
 
-    void MapJson(JsonFields& fields) override;
 
     /// 0 while the relic is locked.
     int GetRelicLevelById(int relicId) const { return m_levels.At(relicId); }
@@ -52,6 +51,7 @@ public:
     void SetShowRelicType(int relicType) { m_showRelicType = relicType; }
 
 private:
+    void MapJson(JsonFields& fields) override;
     void ResetRecords() override;
     void CheckRecords() const override;
     void CollectAdditions() override;

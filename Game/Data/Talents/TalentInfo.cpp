@@ -11,7 +11,6 @@ namespace
 {
 
 constexpr int TalentGate = 42;
-constexpr int RefundSource = 26;
 
 }
 
@@ -61,7 +60,7 @@ void TalentInfo::Reset()
     double refund = 0;
     for (auto& [id, talent] : Talents)
         refund += static_cast<double>(std::exchange(talent.Level, 0)) * talent.Config->CostSp;
-    Player().OnGetResource(static_cast<int>(ResourceType::SP), refund, RefundSource);
+    Player().OnGetResource(ResourceType::SP, refund, GainSource::TalentReset);
     PublishAdditions();
     Save();
 }

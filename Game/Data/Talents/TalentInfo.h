@@ -19,7 +19,6 @@ class TalentInfo : public GrowthInfo
 public:
     using Status = NodeStatus;
 
-    void MapJson(JsonFields& fields) override;
 
     Status GetStatus(int id) const;
 
@@ -35,6 +34,7 @@ public:
     UpgradeTree<MasteryConfig> Talents;
 
 private:
+    void MapJson(JsonFields& fields) override;
     void ResetRecords() override;
     void CollectAdditions() override;
 };

@@ -20,7 +20,6 @@ constexpr std::array SlotGates{19, 20, 21, 22, 23};
 constexpr int StatKinds = 8;
 constexpr int Qualities = 8;
 constexpr int FirstAdvancedQuality = 7;
-constexpr int RollSource = 13;
 
 int DrawQuality()
 {
@@ -74,7 +73,7 @@ void TraitInfo::RandomTrait(bool force)
     }
 
     if (!force)
-        Player().UseRes(ResourceType::TraitCoin, GetTraitRandomCost(), RollSource);
+        Player().UseRes(ResourceType::TraitCoin, GetTraitRandomCost(), SpendSource::Trait);
     m_traitPlayerInfos = std::move(slots);
     m_randomCount = ToInt(m_randomCount + 1.0);
     UpdateAddition();

@@ -58,10 +58,10 @@ void TraitInfo::MapJson(JsonFields& fields)
 
 void TraitInfo::CheckRecords() const
 {
-    RequireRange("LockCount", m_lockCount, 0, static_cast<int>(m_traitPlayerInfos.size()));
+    CheckRange("LockCount", m_lockCount, 0, static_cast<int>(m_traitPlayerInfos.size()));
     for (const auto& [index, slot] : m_traitPlayerInfos)
     {
-        RequireRange("TraitKindId", slot.TraitKindId, 0, static_cast<int>(Tables().GetTraitKindConfig().size()));
+        CheckRange("TraitKindId", slot.TraitKindId, 0, static_cast<int>(Tables().GetTraitKindConfig().size()));
         if (slot.TraitId > 0)
             RequireRow(Tables().GetTrait(slot.TraitId));
     }

@@ -18,7 +18,6 @@ class TraitInfo : public GrowthInfo
 public:
     /// Makes the first roll, for free.
     void Initialize() override;
-    void MapJson(JsonFields& fields) override;
 
     /// 0 for an empty slot.
     int GetTraitIdByIndex(int index) const { return m_traitPlayerInfos.At(index).TraitId; }
@@ -66,6 +65,7 @@ private:
         bool PlayerLock = false;
     };
 
+    void MapJson(JsonFields& fields) override;
     void ResetRecords() override;
     void CheckRecords() const override;
     void CollectAdditions() override;

@@ -3,7 +3,7 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Hero/HeroInfo.h"
-#include "Tests/Game/PlayerTest.h"
+#include "Tests/Game/Support/PlayerTest.h"
 
 namespace Tests
 {
