@@ -54,8 +54,30 @@ protected:
             fields.Optional(ToText(static_cast<int>(id)), record);
     }
 
+    /// The same for records that are saved with their id, under `idKey`; `list` maps the rest of a record.
+    template <class Record>
+    static void MapRows(JsonFields& fields, OrderedMap<int, Record>& rows, std::string_view idKey, auto list)
+    {
+        for (auto& entry : rows)
+        {
+            JsonObject row{[&](JsonFields& members) {
+                if (int id = entry.first; !members.IsReading())
+                    members(idKey, id);
+                list(members, entry.second);
+            }};
+            fields.Optional(ToText(entry.first), row);
+        }
+    }
+
     /// Throws unless a saved index or id lies between `min` and `max`, both included.
     static void CheckRange(std::string_view what, int value, int min, int max);
+
+    /// Throws when the lookup of a saved id has found no row.
+    template <class Row>
+    static void CheckRow(const Checked<Row>& row)
+    {
+        static_cast<void>(*row);
+    }
 
 private:
     std::string m_jsonStr;

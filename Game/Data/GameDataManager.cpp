@@ -10,6 +10,7 @@
 #include "Game/Data/Mine/MineInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Net/GameNetManager.h"
+#include "Game/Data/Hero/HeroInfo.h"
 
 namespace Game::inline Data
 {
@@ -47,7 +48,7 @@ Task<> GameDataManager::Startup()
     co_await LoadServerDataAsync();
     Uploader().StartPostDataTickerAsync().Forget();
 
-    // TODO(HeroInfo): RefreshHeroProp
+    HeroInfo->HeroPropInfo.RefreshHeroProp();
 
     // Research speeds the pickaxes up, so those regained while away are counted once the stats are known.
     MineInfo->UpdatePixCount();
@@ -146,7 +147,7 @@ Task<bool> GameDataManager::GMClearAllGameDataAsync()
 
 void GameDataManager::OnPropChanged()
 {
-    // TODO(HeroInfo): RefreshHeroProp
+    HeroInfo->HeroPropInfo.RefreshHeroProp();
     Audio().PlaySound("etfx_grow");
     Events().Broadcast(GameDataEvents::COMBAT_CHANGED);
 }

@@ -7,6 +7,18 @@
 #include "Game/Data/Progress/LevelInfo.h"
 #include "Game/Data/Progress/PlayerInfo.h"
 #include "Game/Data/Wallet/AssetsInfo.h"
+#include "Game/Data/Hero/RoleInfo.h"
+#include "Game/Data/Items/GearInfo.h"
+#include "Game/Data/Book/BookInfo.h"
+#include "Game/Data/Blessings/BlessInfo.h"
+#include "Game/Data/Traits/TraitInfo.h"
+#include "Game/Data/Relics/RelicInfo.h"
+#include "Game/Data/Hero/PropLevelInfo.h"
+#include "Game/Data/Items/SkillInfo.h"
+#include "Game/Data/Items/PartnerInfo.h"
+#include "Game/Data/Talents/TalentInfo.h"
+#include "Game/Data/Institute/InstituteInfo.h"
+#include "Game/Data/Hero/HeroInfo.h"
 
 namespace Game::inline Data
 {
@@ -23,21 +35,21 @@ void PlayerStores::CreateStores()
     Add(AssetsInfo);
     // TODO(MainLineInfo): Add(MainLineInfo);
     Add(LevelInfo);
-    // TODO(RoleInfo): Add(RoleInfo);
-    // TODO(GearInfo): Add(GearInfo);
-    // TODO(BookInfo): Add(BookInfo);
+    Add(RoleInfo);
+    Add(GearInfo);
+    Add(BookInfo);
     // TODO(QuestInfo): Add(QuestInfo);
     // TODO(ShopDataInfo): Add(ShopDataInfo);
     // TODO(DailyTaskInfo): Add(DailyTaskInfo);
-    // TODO(BlessInfo): Add(BlessInfo);
-    // TODO(TraitInfo): Add(TraitInfo);
-    // TODO(RelicInfo): Add(RelicInfo);
-    // TODO(PropLevelInfo): Add(PropLevelInfo);
-    // TODO(SkillInfo): Add(SkillInfo);
-    // TODO(PartnerInfo): Add(PartnerInfo);
+    Add(BlessInfo);
+    Add(TraitInfo);
+    Add(RelicInfo);
+    Add(PropLevelInfo);
+    Add(SkillInfo);
+    Add(PartnerInfo);
     // TODO(ShopInfo): Add(ShopInfo);
-    // TODO(TalentInfo): Add(TalentInfo);
-    // TODO(InstituteInfo): Add(InstituteInfo);
+    Add(TalentInfo);
+    Add(InstituteInfo);
     Add(MineInfo);
     // TODO(PassInfo): Add(PassInfo);
     // TODO(ActivityInfo): Add(ActivityInfo);
@@ -51,14 +63,14 @@ void PlayerStores::CreateStores()
     // TODO(FundsInfo): Add(FundsInfo);
     // TODO(CardInfo): Add(CardInfo);
 
-    // TODO(HeroInfo): HeroInfo = New<Data::HeroInfo>();
+    HeroInfo = New<Data::HeroInfo>();
 }
 
 void PlayerStores::DestroyStores()
 {
     for (const Ref<GameData>& store : std::exchange(m_stores, {}))
         Destroy(store);
-    // TODO(HeroInfo): Destroy(HeroInfo);
+    Destroy(HeroInfo);
 }
 
 Checked<GameData> PlayerStores::FindGameData(std::string_view dataName) const

@@ -1,11 +1,15 @@
 #include "Game/Utility/GoldRate.h"
 
+#include "Game/Data/GameDataManager.h"
+#include "Game/Data/Hero/HeroInfo.h"
+
 namespace Game::inline Utility
 {
 
 double CommonUtils::GetAddRateGold(double count, bool needAdd)
 {
-    const double bonus = 0; // TODO(HeroInfo): GetPropByType(CoinMarkup) + GetPropByType(CoinBlessing)
+    const HeroInfo& hero = *Player().HeroInfo;
+    const double bonus = hero.GetPropByType(PropType::CoinMarkup) + hero.GetPropByType(PropType::CoinBlessing);
     return needAdd ? count * (1 + bonus) : count;
 }
 

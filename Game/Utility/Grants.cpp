@@ -4,6 +4,7 @@
 #include "Game/Data/GameDataManager.h"
 #include "Game/Utility/CommonUtils.h"
 #include "Game/Utility/RewardPopups.h"
+#include "Game/Data/Hero/RoleInfo.h"
 
 #include <cmath>
 
@@ -30,7 +31,7 @@ void Grant(int id, double amount, int pathType, Granted& granted)
         pay({type, id, amount});
     else if (type == Hero)
     {
-        // TODO(RoleInfo): AddHero(id)
+        Player().RoleInfo->AddHero(id);
         granted.RoleList.push_back(id);
     }
     else if (asset.Type == BoxType)

@@ -6,6 +6,8 @@
 #include "Game/Data/Progress/LevelInfo.h"
 #include "Game/Data/Types/UnlockType.h"
 #include "Game/Utility/CommonUtils.h"
+#include "Game/Data/Hero/PropLevelInfo.h"
+#include "Game/Data/Hero/RoleInfo.h"
 
 namespace Game::inline Utility
 {
@@ -23,8 +25,9 @@ bool Holds(UnlockType type, int value)
     case UnlockType::Mine: return Player().MineInfo->Meter >= value;
     // TODO(MainLineInfo): MainLine holds when GetMainLineUnLockIndex() is above value, or -1 (no quest is left)
     // TODO(MainLineInfo): MainLineCanGet holds when MainLineIsFinsh() and GetMainLineUnLockIndex() == value
-    // TODO(PropLevelInfo): ASPD holds when ASPDLevel >= value, DoubleShot when DoubleShotLevel >= value
-    // TODO(RoleInfo): RoleCount holds when HeroCount >= value
+    case UnlockType::ASPD: return Player().PropLevelInfo->ASPDLevel >= value;
+    case UnlockType::DoubleShot: return Player().PropLevelInfo->DoubleShotLevel >= value;
+    case UnlockType::RoleCount: return Player().RoleInfo->HeroCount() >= value;
     default: return false;
     }
 }

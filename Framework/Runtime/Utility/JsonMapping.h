@@ -75,6 +75,13 @@ private:
     Absent m_absent = Absent::Fails;
 };
 
+/// A record whose members are listed by a function.
+template <class List>
+struct JsonObject
+{
+    List MapJson;
+};
+
 template <class T>
 JsonData ToJsonData(const T& value)
 {

@@ -3,7 +3,7 @@
 #include "Game/Data/Blessings/BlessInfo.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/GameDataEvents.h"
-#include "Game/Utility/CommonUtils.h"
+#include "Game/Utility/Unlocks.h"
 
 #include <algorithm>
 
@@ -64,7 +64,7 @@ void BlessInfo::BlessAddExp(BlessType type)
 {
     if (Of(type).IsRunning())
         return;
-    Player().QuestInfo->QuestAdd(QuestActiveId::ReceiveBlessing, 1, false, -1);
+    // TODO(QuestInfo): QuestAdd(QuestActiveId::ReceiveBlessing, 1, false, -1)
     EarnExp(type);
     SetAlreadyTime(type, 0);
 }
@@ -85,8 +85,7 @@ void BlessInfo::AddTimeByType(BlessType type)
 void BlessInfo::StopTimeByType(BlessType type)
 {
     SetAlreadyTime(type, NotRunning);
-    if (Player().ShopDataInfo->GetShopBuyCount(LastingBlessings) > 0)
-        BlessAddExp(type);
+    // TODO(ShopDataInfo): when GetShopBuyCount(LastingBlessings) > 0, BlessAddExp(type)
 }
 
 void BlessInfo::SetAlreadyTime(BlessType type, int64_t seconds)

@@ -1,7 +1,6 @@
 #include "Game/Data/Blessings/BlessInfo.h"
 
 #include "Game/Configs/GameConfigManager.h"
-#include "Game/Data/Growth/SavedRows.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,6 @@
 
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
-#include "Game/Data/Growth/SavedRows.h"
 #include "Game/Data/Items/GearInfo.h"
 #include "Game/Data/Items/PartnerInfo.h"
 #include "Game/Data/Items/SkillInfo.h"

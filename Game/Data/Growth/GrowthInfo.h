@@ -15,7 +15,8 @@ class GrowthInfo : public GameData
 public:
     void Initialize() override;
 
-    /// A row that the text lacks keeps its new-player value. Throws on an id or index that the tables do not know.
+    /// A row that the text lacks keeps its new-player value. Throws for a value of the wrong kind, and for an id or
+    /// index that the tables do not know.
     void Deserialize(const JsonData& data) override;
 
     /// As of the last rebuild.

@@ -14,6 +14,7 @@
 #include "Game/Data/Relics/RelicInfo.h"
 #include "Game/Data/Talents/TalentInfo.h"
 #include "Game/Data/Traits/TraitInfo.h"
+#include "Game/Data/Progress/FlyBoxInfo.h"
 
 namespace Game::inline Data
 {

@@ -3,7 +3,6 @@
 #include "Framework/Runtime/EventBus.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
-#include "Game/Data/Growth/SavedRows.h"
 #include "Game/GameDataEvents.h"
 
 #include <algorithm>
@@ -127,8 +126,10 @@ void PropLevelInfo::UpgradeProp(PropType type)
 
 void PropLevelInfo::SaveData(PropType type)
 {
-    if (const Attribute* attribute = FindAttribute(type))
-        Player().QuestInfo->QuestAdd(attribute->Quest, this->*attribute->Level, true, -1);
+    if (const Attribute* attribute = FindAttribute(type); attribute)
+    {
+        // TODO(QuestInfo): QuestAdd(attribute->Quest, this->*attribute->Level, true, -1)
+    }
     Player().UseRes(ResourceType::Gold, 0, SpendSource::None); // Saves what the run has spent.
     Save();
 }

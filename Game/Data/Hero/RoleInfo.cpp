@@ -3,10 +3,9 @@
 #include "Framework/Runtime/EventBus.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
-#include "Game/Data/Growth/SavedRows.h"
 #include "Game/Data/Hero/HeroInfo.h"
 #include "Game/GameDataEvents.h"
-#include "Game/Utility/CommonUtils.h"
+#include "Game/Utility/Unlocks.h"
 
 #include <algorithm>
 
@@ -44,7 +43,7 @@ void RoleInfo::MapJson(JsonFields& fields)
 
 void RoleInfo::CheckRecords() const
 {
-    RequireRow(Tables().GetHero(RoleId));
+    CheckRow(Tables().GetHero(RoleId));
 }
 
 void RoleInfo::CollectAdditions()
@@ -121,7 +120,7 @@ void RoleInfo::AddHero(int heroId)
 
 void RoleInfo::ChangeRoleId(int roleId)
 {
-    RequireRow(Tables().GetHero(roleId));
+    CheckRow(Tables().GetHero(roleId));
     RoleId = roleId;
     Save();
     Events().Broadcast(GameDataEvents::RoleId_CHANGE);
@@ -144,7 +143,7 @@ void RoleInfo::UpHero(int heroId)
         Player().OnGetResource(ResourceType::SP, 1, GainSource::HeroLevel);
     }
 
-    Player().QuestInfo->QuestAdd(QuestActiveId::UpgradeMushroom, 1, false, -1);
+    // TODO(QuestInfo): QuestAdd(QuestActiveId::UpgradeMushroom, 1, false, -1)
     Player().UseRes(ResourceType::Exp, 1, SpendSource::HeroExp);
     PublishAdditions();
     Save();

@@ -3,10 +3,9 @@
 #include "Engine/Core/Clock.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
-#include "Game/Data/Growth/SavedRows.h"
 #include "Game/Data/Hero/HeroInfo.h"
 #include "Game/Data/Rollover.h"
-#include "Game/Utility/CommonUtils.h"
+#include "Game/Utility/Unlocks.h"
 
 namespace Game::inline Data
 {
@@ -47,7 +46,7 @@ void InstituteInfo::CheckRecords() const
     for (const auto& [id, research] : Researchs)
         CheckRange(Format("the level of research {0}", id), research.Level, 0, research.Config->MaxLevel);
     if (LvUpID > 0)
-        RequireRow(Tables().GetMineResearch(LvUpID));
+        CheckRow(Tables().GetMineResearch(LvUpID));
 }
 
 void InstituteInfo::CollectAdditions()
@@ -105,11 +104,10 @@ void InstituteInfo::LevelUp()
     if (LvUpID <= 0)
         return;
     ResearchData& research = Researchs.At(LvUpID);
-    CommonUtils::ShowToast(Format(Word("MineResearch"), research.Config->Name));
+    // TODO(MsgPopView): show Format(Word("MineResearch"), research.Config->Name)
     if (!research.IsMax()) // A level beyond the table could not be loaded again.
         ++research.Level;
-    if (research.Config->TaskId > 0)
-        Player().QuestInfo->QuestAdd(QuestActiveId::MineResearch, 1, false, research.Config->TaskId);
+    // TODO(QuestInfo): when research.Config->TaskId > 0, QuestAdd(QuestActiveId::MineResearch, 1, false, that TaskId)
 
     LvUpID = 0;
     Time = 0;

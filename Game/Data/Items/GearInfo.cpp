@@ -2,9 +2,8 @@
 
 #include "Framework/Runtime/EventBus.h"
 #include "Game/Configs/GameConfigManager.h"
-#include "Game/Data/Growth/SavedRows.h"
 #include "Game/GameDataEvents.h"
-#include "Game/Utility/CommonUtils.h"
+#include "Game/Utility/Unlocks.h"
 
 #include <algorithm>
 
@@ -50,9 +49,9 @@ void GearInfo::MapJson(JsonFields& fields)
 void GearInfo::CheckRecords() const
 {
     for (const auto& [id, gear] : m_items)
-        RequireRow(LevelRow(id, gear.Level));
-    RequireItemOrNone(WearWeaponId);
-    RequireItemOrNone(WearGuardId);
+        CheckRow(LevelRow(id, gear.Level));
+    CheckItemOrNone(WearWeaponId);
+    CheckItemOrNone(WearGuardId);
 }
 
 void GearInfo::CollectAdditions()
@@ -161,7 +160,7 @@ void GearInfo::WearGear(int gearId)
 
 void GearInfo::Wear(int& slot, int gearId)
 {
-    RequireItemOrNone(gearId);
+    CheckItemOrNone(gearId);
     if (std::exchange(slot, gearId) != gearId)
         Save();
 }

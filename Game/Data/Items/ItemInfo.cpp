@@ -7,10 +7,10 @@
 namespace Game::inline Data
 {
 
-void ItemInfo::RequireItemOrNone(int id) const
+void ItemInfo::CheckItemOrNone(int id) const
 {
     if (id != 0)
-        RequireItem(id);
+        CheckItem(id);
 }
 
 bool ItemInfo::CanFuse(const ItemData& item) const
@@ -72,7 +72,7 @@ ItemData& ItemInfo::AddCopies(int id, int count, int pathType)
 void ItemInfo::Grant(const OrderedMap<int, int>& counts, int pathType)
 {
     for (const auto& [id, count] : counts)
-        RequireItem(id);
+        CheckItem(id);
 
     for (const auto& [id, count] : counts)
     {

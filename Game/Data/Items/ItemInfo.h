@@ -46,8 +46,8 @@ protected:
     virtual int CostOf(const ItemData& item) const = 0;
     virtual Sources GetSources() const { return {}; }
 
-    void RequireItem(int id) const { static_cast<void>(TargetOf(id)); }
-    void RequireItemOrNone(int id) const;
+    void CheckItem(int id) const { static_cast<void>(TargetOf(id)); }
+    void CheckItemOrNone(int id) const;
 
     bool CanLevelUp(const ItemData& item) const { return !item.IsMax() && item.Count >= CostOf(item); }
     bool CanFuse(const ItemData& item) const;

@@ -1,8 +1,8 @@
 #include "Game/Data/Items/SiteItemInfo.h"
 
 #include "Framework/Runtime/EventBus.h"
-#include "Game/Data/Growth/SavedRows.h"
 #include "Game/Utility/CommonUtils.h"
+#include "Game/Utility/Unlocks.h"
 
 #include <algorithm>
 
@@ -42,7 +42,7 @@ void SiteItemInfo::CheckRecords() const
     for (const auto& [id, item] : m_items)
         CheckRange(Format("the level of {0}", id), item.Level, 0, ItemData::MaxLevel);
     for (const auto& [site, id] : SiteInfos)
-        RequireItemOrNone(id);
+        CheckItemOrNone(id);
 }
 
 void SiteItemInfo::CollectAdditions()
@@ -86,7 +86,7 @@ bool SiteItemInfo::RedPoint() const
 
 void SiteItemInfo::SetSite(int site, int id)
 {
-    RequireItemOrNone(id);
+    CheckItemOrNone(id);
     SiteInfos.At(site) = id;
     Save();
     Events().Broadcast(m_kind.ChangeEvent);

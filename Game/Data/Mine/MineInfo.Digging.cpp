@@ -6,6 +6,7 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/GameDataEvents.h"
+#include "Game/Data/Hero/HeroInfo.h"
 
 #include <cmath>
 #include <numeric>
@@ -99,7 +100,7 @@ void MineInfo::SetRewardByType(BrickType type, int index)
     Reward reward = GetRewardByType(type);
     if (static_cast<ResourceType>(reward.Id) == ResourceType::MineCube)
     {
-        const double markup = 0; // TODO(HeroInfo): GetPropAddRateByType(MineMarkup)
+        const double markup = Player().HeroInfo->HeroPropInfo.GetPropAddRateByType(PropType::MineMarkup);
         reward.Count = std::trunc(reward.Count * (1 + markup / 100));
     }
     Player().OnGetResource(reward.Id, reward.Count, GainSource::Mine);

@@ -5,6 +5,7 @@
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Rollover.h"
 #include "Game/Utility/Unlocks.h"
+#include "Game/Data/Hero/HeroInfo.h"
 
 #include <cmath>
 
@@ -70,13 +71,13 @@ void MineInfo::StartDayIfNew()
 
 double MineInfo::GetPixMaxCount() const
 {
-    const double bonus = 0; // TODO(HeroInfo): GetPropByType(PixMaxCount)
+    const double bonus = Player().HeroInfo->GetPropByType(PropType::PixMaxCount);
     return ConstInt("PICKAX_DEFAULT_MAX_CNT") + bonus;
 }
 
 int MineInfo::GetRecoverSeconds() const
 {
-    const double rate = 0; // TODO(HeroInfo): GetPropAddRateByType(PixRecovery)
+    const double rate = Player().HeroInfo->HeroPropInfo.GetPropAddRateByType(PropType::PixRecovery);
     return ToInt((1 - rate / 100) * ConstInt("PICKAX_DEFAULT_CD"));
 }
 

@@ -3,9 +3,8 @@
 #include "Framework/Runtime/EventBus.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
-#include "Game/Data/Growth/SavedRows.h"
 #include "Game/GameDataEvents.h"
-#include "Game/Utility/CommonUtils.h"
+#include "Game/Utility/Unlocks.h"
 
 #include <algorithm>
 
@@ -63,7 +62,7 @@ void RelicInfo::MapJson(JsonFields& fields)
 void RelicInfo::CheckRecords() const
 {
     for (const int id : m_wearRelic)
-        RequireRow(Tables().GetRelic(id));
+        CheckRow(Tables().GetRelic(id));
 }
 
 void RelicInfo::CollectAdditions()

@@ -2,8 +2,7 @@
 
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
-#include "Game/Data/Growth/SavedRows.h"
-#include "Game/Utility/CommonUtils.h"
+#include "Game/Utility/Unlocks.h"
 
 namespace Game::inline Data
 {
@@ -49,7 +48,7 @@ bool TalentInfo::RedPoint() const
 void TalentInfo::AddLevel(int id, int level)
 {
     TalentData& talent = Talents.At(id);
-    CommonUtils::ShowToast(Word("MasterySuccess"));
+    // TODO(MsgPopView): show Word("MasterySuccess")
     talent.Level = level;
     PublishAdditions();
     Save();

@@ -2,7 +2,6 @@
 #include "Framework/Runtime/EventBus.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
-#include "Game/Data/Growth/SavedRows.h"
 #include "Game/Data/Traits/TraitInfo.h"
 #include "Game/GameDataEvents.h"
 
@@ -69,7 +68,7 @@ void TraitInfo::RandomTrait(bool force)
         const int statKind = Random::Get().Range(1, StatKinds + 1);
         slot.TraitId = statKind * 100 + DrawQuality();
         slot.TraitKindId = Random::Get().Range(1, static_cast<int>(Tables().GetTraitKindConfig().size()) + 1);
-        RequireRow(Tables().GetTrait(slot.TraitId));
+        CheckRow(Tables().GetTrait(slot.TraitId));
     }
 
     if (!force)

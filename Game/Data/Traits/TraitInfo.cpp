@@ -1,8 +1,7 @@
 #include "Game/Data/Traits/TraitInfo.h"
 
 #include "Game/Configs/GameConfigManager.h"
-#include "Game/Data/Growth/SavedRows.h"
-#include "Game/Utility/CommonUtils.h"
+#include "Game/Utility/Unlocks.h"
 
 #include <algorithm>
 #include <array>
@@ -63,7 +62,7 @@ void TraitInfo::CheckRecords() const
     {
         CheckRange("TraitKindId", slot.TraitKindId, 0, static_cast<int>(Tables().GetTraitKindConfig().size()));
         if (slot.TraitId > 0)
-            RequireRow(Tables().GetTrait(slot.TraitId));
+            CheckRow(Tables().GetTrait(slot.TraitId));
     }
 }
 

@@ -6,6 +6,10 @@
 #include "Game/Data/GameDataManager.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/CommonUtils.h"
+#include "Game/Data/Hero/RoleInfo.h"
+#include "Game/Data/Items/GearInfo.h"
+#include "Game/Data/Items/SkillInfo.h"
+#include "Game/Data/Items/PartnerInfo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,17 +57,17 @@ void AssetsInfo::OnGetAssets(int itemId, double value, int pathType)
     {
     case RewardType::Resource: GrantResource(static_cast<ResourceType>(itemId), value, pathType); break;
     case RewardType::Hero:
-        // TODO(RoleInfo): AddHero(itemId)
+        Player().RoleInfo->AddHero(itemId);
         Player().ReportGetAssets(itemId, value, pathType);
         break;
     case RewardType::Gear:
-        // TODO(GearInfo): AddGear(itemId, ToInt(value), pathType)
+        Player().GearInfo->AddGear(itemId, ToInt(value), pathType);
         break;
     case RewardType::Skill:
-        // TODO(SkillInfo): AddSkill(itemId, ToInt(value), pathType)
+        Player().SkillInfo->AddSkill(itemId, ToInt(value), pathType);
         break;
     case RewardType::Partner:
-        // TODO(PartnerInfo): AddPartner(itemId, ToInt(value), pathType)
+        Player().PartnerInfo->AddPartner(itemId, ToInt(value), pathType);
         break;
     default: break;
     }

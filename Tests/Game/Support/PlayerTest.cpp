@@ -28,7 +28,11 @@ public:
     }
 
 private:
-    void Hear() { m_heard.push_back(m_event); }
+    void Hear(const Payload& payload)
+    {
+        const auto* dataName = payload.Find<std::string>();
+        m_heard.push_back(dataName ? *dataName : m_event);
+    }
 
     std::string m_event;
     std::vector<std::string>& m_heard;

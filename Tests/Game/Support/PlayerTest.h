@@ -41,7 +41,7 @@ protected:
     /// The same for the next launch, without reloading.
     void WriteTable(const std::string& table, const std::string& rows);
 
-    /// From now until the next launch, notes each of these events as it is broadcast.
+    /// From now until the next launch, notes each of these events as it is broadcast; a save, by its data name.
     void Listen(std::initializer_list<std::string_view> events);
     std::vector<std::string> TakeEvents() { return std::exchange(m_events, {}); }
 

@@ -17,7 +17,9 @@ using testing::Pair;
 class GrowthTest : public PlayerTest
 {
 protected:
+    /// Loads the player at once, so that a derived fixture can name its stores.
     GrowthTest();
+    void SetUp() override {}
 
     /// Lets a test pin the numbers that it depends on, so that balancing the game does not break it.
     template <class Row>
@@ -32,12 +34,6 @@ protected:
     static void Load(GameData& store, std::string_view text);
     static void SetRes(ResourceType type, double amount);
     static double Stat(PropType type) { return Player().HeroInfo->GetPropByType(type); }
-
-    /// The events since the last call; a save stands as the name of its store.
-    std::vector<std::string> TakeEvents() { return std::exchange(m_events, {}); }
-
-private:
-    std::vector<std::string> m_events;
 };
 
 }
