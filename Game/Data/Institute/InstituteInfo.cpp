@@ -6,6 +6,7 @@
 #include "Game/Data/Hero/HeroInfo.h"
 #include "Game/Data/Rollover.h"
 #include "Game/Utility/Unlocks.h"
+#include "Game/Views/Common/MsgPopView.h"
 
 namespace Game::inline Data
 {
@@ -104,7 +105,7 @@ void InstituteInfo::LevelUp()
     if (LvUpID <= 0)
         return;
     ResearchData& research = Researchs.At(LvUpID);
-    // TODO(MsgPopView): show Format(Word("MineResearch"), research.Config->Name)
+    ShowToast(Format(Word("MineResearch"), research.Config->Name));
     if (!research.IsMax()) // A level beyond the table could not be loaded again.
         ++research.Level;
     // TODO(QuestInfo): when research.Config->TaskId > 0, QuestAdd(QuestActiveId::MineResearch, 1, false, that TaskId)

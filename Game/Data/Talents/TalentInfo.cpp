@@ -3,6 +3,7 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Utility/Unlocks.h"
+#include "Game/Views/Common/MsgPopView.h"
 
 namespace Game::inline Data
 {
@@ -48,7 +49,7 @@ bool TalentInfo::RedPoint() const
 void TalentInfo::AddLevel(int id, int level)
 {
     TalentData& talent = Talents.At(id);
-    // TODO(MsgPopView): show Word("MasterySuccess")
+    ShowToast(Word("MasterySuccess"));
     talent.Level = level;
     PublishAdditions();
     Save();
