@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Payload.h"
 #include "Game/Data/Growth/GrowthInfo.h"
+#include "Game/Data/Types/GrowthTypes.h"
 
 namespace Game::inline Configs
 {

@@ -33,7 +33,7 @@ void BookInfo::ResetRecords()
     m_bookPlayerInfos.Clear();
     for (const auto& [id, row] : Tables().GetCollectionConfig())
     {
-        BookPlayerInfo& entry = m_bookPlayerInfos.Set(id, {.Type = static_cast<BookType>(row.Type)});
+        BookPlayerInfo& entry = m_bookPlayerInfos.Set(id, {.Type = row.Type});
         for (const std::string& item : Split(row.Ids, ',', EmptyPieces::Skip))
             entry.ItemIds.push_back(ParseInt(item));
     }

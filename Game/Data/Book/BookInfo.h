@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Data/Growth/GrowthInfo.h"
+#include "Game/Data/Types/GrowthTypes.h"
 
 namespace Game::inline Data
 {

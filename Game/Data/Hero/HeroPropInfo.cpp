@@ -48,7 +48,7 @@ HeroPropInfo::HeroPropInfo()
             m_stats[id] = {true, row->Percent == 1, row->Relevancy, row->Relevancy2};
     }
     for (const auto& [type, key] : PerLevelKeys)
-        m_baseProps.push_back({type, Tables().GetProp(static_cast<int>(type))->Base, ConstNumber(key)});
+        m_baseProps.push_back({type, Tables().GetProp(type)->Base, ConstDouble(key)});
 }
 
 void HeroPropInfo::RefreshHeroProp()

@@ -3,6 +3,7 @@
 #include "Framework/Runtime/EventBus.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
+#include "Game/Data/Types/QuestType.h"
 #include "Game/GameDataEvents.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/Configs/Enums.h"
 #include "Game/Data/GameData.h"
+#include "Game/Data/Types/PropType.h"
 
 namespace Game::inline Configs
 {

@@ -129,7 +129,7 @@ void RoleInfo::ChangeRoleId(int roleId)
 void RoleInfo::UpHero(int heroId)
 {
     HeroPlayerInfo& hero = m_heroPlayerInfos.At(heroId);
-    const int itemExp = Tables().GetAsset(static_cast<int>(ResourceType::Exp))->Param;
+    const int itemExp = Tables().GetAsset(ResourceType::Exp)->Param;
     const int gain = ToInt((Player().HeroInfo->GetPropByType(PropType::ExpMarkup) + 1) * itemExp);
     hero.Exp = ToInt(static_cast<double>(hero.Exp) + gain);
 

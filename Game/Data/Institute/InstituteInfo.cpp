@@ -95,7 +95,7 @@ void InstituteInfo::AddLevelUp(int id)
 
 void InstituteInfo::SpeedUp()
 {
-    Time = DateTime::FromFileTime(Time).AddSeconds(-ConstNumber("MINE_RESEARCH_AD_SkipTime")).ToFileTime();
+    Time = DateTime::FromFileTime(Time).AddSeconds(-ConstDouble("MINE_RESEARCH_AD_SkipTime")).ToFileTime();
     ++ShowAdTime;
     Save();
 }
@@ -105,7 +105,7 @@ void InstituteInfo::LevelUp()
     if (LvUpID <= 0)
         return;
     ResearchData& research = Researchs.At(LvUpID);
-    ShowToast(Format(Word("MineResearch"), research.Config->Name));
+    ShowToast(Word("MineResearch", research.Config->Name));
     if (!research.IsMax()) // A level beyond the table could not be loaded again.
         ++research.Level;
     // TODO(QuestInfo): when research.Config->TaskId > 0, QuestAdd(QuestActiveId::MineResearch, 1, false, that TaskId)

@@ -69,7 +69,7 @@ bool GearInfo::IsOpen()
 
 GearType GearInfo::TypeOf(int gearId)
 {
-    return static_cast<GearType>(Tables().GetGear(gearId)->Type);
+    return Tables().GetGear(gearId)->Type;
 }
 
 int GearInfo::TargetOf(int id) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Data/Items/ItemInfo.h"
+#include "Game/Data/Types/GrowthTypes.h"
 
 namespace Game::inline Configs
 {

@@ -1,7 +1,7 @@
 #include "Game/Data/Items/SiteItemInfo.h"
 
 #include "Framework/Runtime/EventBus.h"
-#include "Game/Utility/CommonUtils.h"
+#include "Game/Utility/BigNumbers.h"
 #include "Game/Utility/Unlocks.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Configs/Records/ProgressConfigs.h"
 #include "Game/Data/Items/ItemInfo.h"
 
 namespace Game::inline Data

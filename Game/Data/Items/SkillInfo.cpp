@@ -75,7 +75,7 @@ double SkillInfo::GetSkillAtk(int id) const
 
 double SkillInfo::GetSkillProp(int id) const
 {
-    const bool isPercent = Tables().GetProp(static_cast<int>(Tables().GetSkill(id)->BaseProp))->Percent == 1;
+    const bool isPercent = Tables().GetProp(Tables().GetSkill(id)->BaseProp)->Percent == 1;
     return isPercent ? ValueOf(id) / 100 : ValueOf(id);
 }
 

@@ -30,7 +30,7 @@ bool CanGrow(int level)
 
 int TypeOf(int relicId)
 {
-    return static_cast<int>(Tables().GetRelic(relicId)->Type);
+    return Tables().GetRelic(relicId)->Type;
 }
 
 }

@@ -85,7 +85,7 @@ const TraitConfig& TraitInfo::TraitAt(int index) const
 
 PropType TraitInfo::GetTraitPropTypeByIndex(int index) const
 {
-    return static_cast<PropType>(TraitAt(index).PropType);
+    return TraitAt(index).PropType;
 }
 
 int TraitInfo::GetTraitQualityByIndex(int index) const

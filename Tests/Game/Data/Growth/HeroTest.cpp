@@ -16,8 +16,8 @@ protected:
     /// Has a talent add that much to the stat.
     void Give(PropType type, int amount)
     {
-        MasteryConfig& row = const_cast<MasteryConfig&>(*Player().TalentInfo->Talents.At(++m_talent).Config);
-        row.PropType = static_cast<int>(type);
+        MasteryConfig& row = Edit(Tables().GetMastery(++m_talent));
+        row.PropType = type;
         row.PropAdd = amount;
         Player().TalentInfo->AddLevel(m_talent, 1);
     }
@@ -35,7 +35,7 @@ protected:
         Load(*Player().RoleInfo, Format(R"({"41101":{"Level":{0},"Exp":{1}},"EquipHeroId":41101})", level, exp));
     }
 
-    static double BaseOf(PropType type) { return Tables().GetProp(static_cast<int>(type))->Base; }
+    static double BaseOf(PropType type) { return Tables().GetProp(type)->Base; }
 
 private:
     int m_talent = 0;
@@ -101,7 +101,7 @@ TEST_F(HeroTest, ARunOfPurchasesShowsAtOnceAndIsSavedAtItsEnd)
     EXPECT_EQ(levels.AddHpLevel(), 0);
     EXPECT_FALSE(levels.RedPoint());
     EXPECT_EQ(Player().GetRes(ResourceType::Gold), 0);
-    EXPECT_EQ(Stat(HP), BaseOf(HP) + 2 * ConstNumber("HP_UP"));
+    EXPECT_EQ(Stat(HP), BaseOf(HP) + 2 * ConstDouble("HP_UP"));
     EXPECT_THAT(TakeEvents(), ElementsAre("PropChange", "PropChange"));
 
     levels.SaveData(HP);

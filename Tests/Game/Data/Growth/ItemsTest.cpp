@@ -69,7 +69,7 @@ TEST_F(ItemsTest, TheBestGearIsTheFirstOwnedOneThatBeatsTheWornByTheMost)
 
 TEST_F(ItemsTest, OneUpgradeLevelsGearToTheTopAndFusesWhatIsLeft)
 {
-    const int fusion = ToInt(ConstNumber("COMBIN_NEED_COUNTS"));
+    const int fusion = ConstInt("COMBIN_NEED_COUNTS");
     Edit(Tables().GetGear(1101)).Target = 1112;
     Edit(Tables().GetGear(1102)).Target = 0;
     LoadGear({{1101, 99, Tables().GetGearLevel(1, 99)->Cost + 2 * fusion + 1}, {1102, 100, 500}, {1103, 1, 1}});
@@ -162,7 +162,7 @@ TEST_F(ItemsTest, SkillsAndPartnersScaleWithTheirLevelAndTheHerosAttack)
         SkillConfig& row = Edit(Tables().GetSkill(id));
         row.BaseValue = 200;
         row.UpValue = 25;
-        row.BaseProp = static_cast<int>(PropType::AtkMarkup);
+        row.BaseProp = PropType::AtkMarkup;
     }
     EXPECT_DOUBLE_EQ(Skills.GetSkillAtk(2101), attack * 2.5);
     EXPECT_DOUBLE_EQ(Skills.GetSkillProp(2101), 2.5);
@@ -180,7 +180,7 @@ TEST_F(ItemsTest, ABookEntryRisesStraightToItsLowestItem)
     BookInfo& book = *Player().BookInfo;
     CollectionConfig& row = Edit(Tables().GetCollection(101));
     row.Ids = "1101,1102,1201";
-    row.Prop = static_cast<int>(PropType::BossAtk);
+    row.Prop = PropType::BossAtk;
     row.AddBaseValue = 5;
     Load(book, R"({"101":{"Level":3}})");
 

@@ -48,7 +48,7 @@ TEST_F(TreesTest, AResetRefundsEverySkillPoint)
 TEST_F(TreesTest, AResearchRunsByTheCalendarAndSpeedShortensIt)
 {
     MineResearchConfig& row = Edit(Tables().GetMineResearch(1));
-    row.PropType = static_cast<int>(PropType::ResearchSpeed);
+    row.PropType = PropType::ResearchSpeed;
     row.Values = {50, 60};
     row.MaxLevel = 2;
     row.ResearchTimes = {600, 30};
@@ -58,7 +58,7 @@ TEST_F(TreesTest, AResearchRunsByTheCalendarAndSpeedShortensIt)
 
     Institute.AddLevelUp(1);
     Institute.SpeedUp();
-    Pass(36'000 - ConstNumber("MINE_RESEARCH_AD_SkipTime") - 1);
+    Pass(36'000 - ConstDouble("MINE_RESEARCH_AD_SkipTime") - 1);
     EXPECT_FALSE(Institute.RedPoint());
     Pass(1);
     EXPECT_TRUE(Institute.RedPoint());
