@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Maths.h"
+#include "Engine/Core/OrderedMap.h"
 #include "Framework/Runtime/GameModule.h"
 #include "Game/Data/PlayerStores.h"
 #include "Game/Data/SourceCodes.h"

@@ -29,7 +29,7 @@ void Grant(int id, double amount, int pathType, Granted& granted)
     const auto type = static_cast<RewardType>(asset.Type);
     if (type == Resource || type == Gear || type == Skill || type == Partner)
         pay({type, id, amount});
-    else if (type == Hero)
+    else if (type == Role)
     {
         Player().RoleInfo->AddHero(id);
         granted.RoleList.push_back(id);

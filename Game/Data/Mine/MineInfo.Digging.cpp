@@ -118,9 +118,9 @@ Reward MineInfo::GetRewardByType(BrickType type)
 void MineInfo::AutomaticMining()
 {
     const double held = std::max(Player().GetRes(ResourceType::Pix), 0.0);
-    const double batchSize = ConstNumber("AUTO_MINE_COUNT1");
+    const double batchSize = ConstDouble("AUTO_MINE_COUNT1");
     const int batches = ToInt(Ratio(held, batchSize));
-    const double meters = std::trunc(held * ConstNumber("AUTO_MINE_COUNT2"));
+    const double meters = std::trunc(held * ConstDouble("AUTO_MINE_COUNT2"));
 
     // Whatever can fail comes before the pickaxes are taken.
     AutoRewards = DrawAutomaticRewards(batches);

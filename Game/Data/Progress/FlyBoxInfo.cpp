@@ -33,7 +33,7 @@ void FlyBoxInfo::EffectProp(std::string_view prop)
     if (parts.size() < 2)
         throw Error(Format("\"{0}\" is not a stat and a value", prop));
     const auto stat = static_cast<PropType>(ParseInt(parts[0]));
-    m_effectDic.Set(stat, {stat, ParseDouble(parts[1]), Clock::Get().Time() + ConstNumber("FlyBox_Skill_Time")});
+    m_effectDic.Set(stat, {stat, ParseDouble(parts[1]), Clock::Get().Time() + ConstDouble("FlyBox_Skill_Time")});
     Events().Broadcast(GameDataEvents::COMBAT_CHANGED);
 }
 

@@ -56,7 +56,7 @@ void AssetsInfo::OnGetAssets(int itemId, double value, int pathType)
     switch (static_cast<RewardType>(Tables().GetAsset(itemId)->Type))
     {
     case RewardType::Resource: GrantResource(static_cast<ResourceType>(itemId), value, pathType); break;
-    case RewardType::Hero:
+    case RewardType::Role:
         Player().RoleInfo->AddHero(itemId);
         Player().ReportGetAssets(itemId, value, pathType);
         break;
