@@ -85,7 +85,12 @@ Checked<GameData> PlayerStores::FindGameData(std::string_view dataName) const
 
 void PlayerStores::CheckSavedTables()
 {
-    // TODO(GameConfigManager): throw when a table whose rows a store saves is incomplete
+    for (const char* table : {"hero", "gear", "collection", "blessType", "traitCost", "relic", "skill", "partner",
+                              "Mastery", "mineResearch", "Guide"})
+    {
+        if (!Tables().IsComplete(table))
+            throw Error(Format("Cannot load the player: table {0} is incomplete", table));
+    }
 }
 
 }

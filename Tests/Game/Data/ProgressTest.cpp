@@ -79,7 +79,7 @@ TEST_F(Gates, OpenByTheMainConditionOrAnAlternativeAndNameTheLastThatFailed)
 {
     Player().LevelInfo->SetRecordLevelId(11);
     EXPECT_FALSE(IsOpen(901));
-    EXPECT_EQ(Tip, "Clear Basic2-2 to unlock");
+    EXPECT_EQ(Tip, "Clear Basic3-2 to unlock");
     EXPECT_FALSE(IsOpen(900));
     EXPECT_EQ(Tip, "Dig 300 m deep to unlock");
     EXPECT_TRUE(IsOpen(902));

@@ -62,6 +62,8 @@ private:
 
 TEST_F(Saving, EveryStoreComesBackEqual)
 {
+    for (const auto& store : Player().AllStores())
+        store->Save();
     Reload(); // Some stores tidy their stamps at the first load.
     GainGold(1e300);
     Player().OnGetResource(ResourceType::Gem, 3e9 + 1, GainSource::None);

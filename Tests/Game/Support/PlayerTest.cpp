@@ -118,8 +118,13 @@ void PlayerTest::WriteTable(const std::string& table, const std::string& rows)
     const fs::path install = fs::path(Folder.Path()) / "Install";
     if (Settings.InstallFolder.empty())
     {
-        fs::create_directory(install);
-        fs::copy(built / "../../..", install / "Assets", fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        const fs::path assets = fs::canonical(built / "../../..");
+        for (const std::string& name : Files::ListRecursively(assets))
+        {
+            const fs::path link = install / "Assets" / name;
+            fs::create_directories(link.parent_path());
+            fs::create_symlink(assets / name, link);
+        }
         Settings.InstallFolder = install;
     }
 

@@ -84,9 +84,9 @@ TEST_F(ItemsTest, OneUpgradeLevelsGearToTheTopAndFusesWhatIsLeft)
     EXPECT_THAT((std::array{Gear.GearLevelById(1101), Gear.GearCountById(1101), Gear.GearCountById(1112),
                             Gear.GearCountById(1102)}),
                 ElementsAre(100, 1, 2, 500));
-    EXPECT_FALSE(Gear.RedFlagPage(GearType::Weapon));
 
-    Gear.UpGear(1101);
+    Gear.UpGear(1112);
+    EXPECT_FALSE(Gear.RedFlagPage(GearType::Weapon));
     EXPECT_THAT(Gear.GetSynthesisList(), IsEmpty());
 }
 
