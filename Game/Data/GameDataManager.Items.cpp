@@ -21,9 +21,9 @@ struct QualityLook
 
 const QualityLook& LookOf(int quality)
 {
-    static constexpr QualityLook Looks[] = {
-        {"ui_bg_14", {199, 199, 199, 255}}, {"ui_bg_13", {156, 229, 162, 255}}, {"ui_bg_12", {136, 192, 255, 255}},
-        {"ui_bg_11", {245, 158, 239, 255}}, {"ui_bg_09", {242, 165, 43, 255}},  {"ui_bg_10", {247, 108, 108, 255}}};
+    static constexpr QualityLook Looks[] = {{"ui_bg_14", {199, 199, 199, 255}}, {"ui_bg_13", {156, 229, 162, 255}},
+                                            {"ui_bg_12", {136, 192, 255, 255}}, {"ui_bg_11", {245, 158, 239, 255}},
+                                            {"ui_bg_09", {242, 165, 43, 255}},  {"ui_bg_10", {247, 108, 108, 255}}};
     return Looks[quality >= 1 && quality <= std::ssize(Looks) ? quality - 1 : 0];
 }
 

@@ -11,10 +11,10 @@ namespace
 
 /// LevelInfo is first because it moves the stamps on.
 constexpr std::string_view RolloverOrder[] = {
-    "LevelInfo",    "RoleInfo",      "GuideInfo",    "GearInfo",     "BookInfo",      "QuestInfo",
-    "MainLineInfo", "DailyTaskInfo", "BlessInfo",    "TraitInfo",    "RelicInfo",     "PropLevelInfo",
-    "SkillInfo",    "PartnerInfo",   "ShopInfo",     "TalentInfo",   "InstituteInfo", "MineInfo",
-    "PassInfo",     "ActivityInfo",  "ShopDataInfo", "FundsInfo",    "CardInfo",      "MailBoxInfo"};
+    "LevelInfo",    "RoleInfo",      "GuideInfo",    "GearInfo",   "BookInfo",      "QuestInfo",
+    "MainLineInfo", "DailyTaskInfo", "BlessInfo",    "TraitInfo",  "RelicInfo",     "PropLevelInfo",
+    "SkillInfo",    "PartnerInfo",   "ShopInfo",     "TalentInfo", "InstituteInfo", "MineInfo",
+    "PassInfo",     "ActivityInfo",  "ShopDataInfo", "FundsInfo",  "CardInfo",      "MailBoxInfo"};
 
 void CountWeeklySign()
 {

@@ -7,10 +7,10 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/DataUploader.h"
 #include "Game/Data/GameData.h"
+#include "Game/Data/Hero/HeroInfo.h"
 #include "Game/Data/Mine/MineInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Net/GameNetManager.h"
-#include "Game/Data/Hero/HeroInfo.h"
 
 namespace Game::inline Data
 {

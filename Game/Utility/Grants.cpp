@@ -2,9 +2,9 @@
 
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
+#include "Game/Data/Hero/RoleInfo.h"
 #include "Game/Utility/CommonUtils.h"
 #include "Game/Utility/RewardPopups.h"
-#include "Game/Data/Hero/RoleInfo.h"
 
 #include <cmath>
 

@@ -2,12 +2,12 @@
 
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
+#include "Game/Data/Hero/PropLevelInfo.h"
+#include "Game/Data/Hero/RoleInfo.h"
 #include "Game/Data/Mine/MineInfo.h"
 #include "Game/Data/Progress/LevelInfo.h"
 #include "Game/Data/Types/UnlockType.h"
 #include "Game/Utility/CommonUtils.h"
-#include "Game/Data/Hero/PropLevelInfo.h"
-#include "Game/Data/Hero/RoleInfo.h"
 
 namespace Game::inline Utility
 {

@@ -1,6 +1,6 @@
+#include "Game/Data/Blessings/BlessInfo.h"
 #include "Framework/Runtime/EventBus.h"
 #include "Game/Configs/GameConfigManager.h"
-#include "Game/Data/Blessings/BlessInfo.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/Unlocks.h"

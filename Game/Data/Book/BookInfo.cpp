@@ -86,8 +86,8 @@ double BookInfo::GetShowNextAdditionById(int bookId) const
 
 bool BookInfo::RedFlagPage(BookType pageType) const
 {
-    return std::ranges::any_of(m_bookPlayerInfos,
-                               [&](const auto& entry) { return entry.second.Type == pageType && CanUpBook(entry.first); });
+    return std::ranges::any_of(
+        m_bookPlayerInfos, [&](const auto& entry) { return entry.second.Type == pageType && CanUpBook(entry.first); });
 }
 
 int BookInfo::BookViewRed() const

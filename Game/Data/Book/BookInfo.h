@@ -12,7 +12,6 @@ class BookInfo : public GrowthInfo
 public:
     static constexpr int MaxLevel = 100;
 
-
     const std::vector<int>& GetBookIdsById(int bookId) const { return m_bookPlayerInfos.At(bookId).ItemIds; }
     int GetBookLevelById(int bookId) const { return m_bookPlayerInfos.At(bookId).Level; }
 

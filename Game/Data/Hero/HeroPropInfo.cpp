@@ -11,10 +11,10 @@
 #include "Game/Data/Items/GearInfo.h"
 #include "Game/Data/Items/PartnerInfo.h"
 #include "Game/Data/Items/SkillInfo.h"
+#include "Game/Data/Progress/FlyBoxInfo.h"
 #include "Game/Data/Relics/RelicInfo.h"
 #include "Game/Data/Talents/TalentInfo.h"
 #include "Game/Data/Traits/TraitInfo.h"
-#include "Game/Data/Progress/FlyBoxInfo.h"
 
 namespace Game::inline Data
 {

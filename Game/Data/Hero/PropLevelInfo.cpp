@@ -18,10 +18,10 @@ struct Attribute
 {
     PropType Type;
     std::string_view Key;
-    int PropLevelInfo::*Level;
+    int PropLevelInfo::* Level;
     QuestActiveId Quest;
-    double PropLevelConfig::*Price;
-    double PropLevelConfig::*Growth;
+    double PropLevelConfig::* Price;
+    double PropLevelConfig::* Growth;
 };
 
 using Band = PropLevelConfig;

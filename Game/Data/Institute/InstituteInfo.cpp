@@ -39,7 +39,9 @@ void InstituteInfo::Deserialize(const JsonData& data)
 void InstituteInfo::MapJson(JsonFields& fields)
 {
     MapRows(fields, Researchs, "id", [](JsonFields& row, ResearchData& research) { row("level", research.Level); });
-    fields("time", Time)("levelUpId", LvUpID).Optional("showAdTime", ShowAdTime).Optional("instituteTime", InstituteTime);
+    fields("time", Time)("levelUpId", LvUpID)
+        .Optional("showAdTime", ShowAdTime)
+        .Optional("instituteTime", InstituteTime);
 }
 
 void InstituteInfo::CheckRecords() const

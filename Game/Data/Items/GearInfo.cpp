@@ -42,7 +42,8 @@ void GearInfo::Initialize()
 
 void GearInfo::MapJson(JsonFields& fields)
 {
-    MapRows(fields, m_items, "Id", [](JsonFields& row, ItemData& gear) { row("Count", gear.Count)("Level", gear.Level); });
+    MapRows(fields, m_items, "Id",
+            [](JsonFields& row, ItemData& gear) { row("Count", gear.Count)("Level", gear.Level); });
     fields("WearWeaponId", WearWeaponId)("WearGuardId", WearGuardId);
 }
 

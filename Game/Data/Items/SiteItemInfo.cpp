@@ -19,7 +19,8 @@ void SiteItemInfo::ResetRecords()
 void SiteItemInfo::MapJson(JsonFields& fields)
 {
     JsonObject items{[this](JsonFields& rows) {
-        MapRows(rows, m_items, "id", [](JsonFields& row, ItemData& item) { row("level", item.Level)("count", item.Count); });
+        MapRows(rows, m_items, "id",
+                [](JsonFields& row, ItemData& item) { row("level", item.Level)("count", item.Count); });
     }};
     fields(m_kind.Key, items);
     MapSites(fields, "sites", "id", SiteInfos, Absent::Fails);

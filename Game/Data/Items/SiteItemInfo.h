@@ -10,7 +10,6 @@ namespace Game::inline Data
 class SiteItemInfo : public ItemInfo
 {
 public:
-
     /// The copies that the item's next level or fusion takes; 0 for an id that the store does not hold.
     int GetCostCount(int id) const;
     bool IsCanUpgrade(int id) const;

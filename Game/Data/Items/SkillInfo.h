@@ -13,7 +13,6 @@ class SkillInfo : public SiteItemInfo
 public:
     SkillInfo();
 
-
     const OrderedMap<int, SkillData>& SkillInfos() const { return m_items; }
     bool IsUnLocked(int id) const;
     int GetSkillCorrectionLevelById(int skillId) const { return m_items.At(skillId).CorrectionLevel(); }

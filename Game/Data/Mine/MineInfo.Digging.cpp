@@ -5,8 +5,8 @@
 #include "Framework/Runtime/EventBus.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
-#include "Game/GameDataEvents.h"
 #include "Game/Data/Hero/HeroInfo.h"
+#include "Game/GameDataEvents.h"
 
 #include <cmath>
 #include <numeric>

@@ -52,11 +52,8 @@ bool MineInfo::GetIsExcavateByIndex(int index)
 
 BrickData MineInfo::NewBrick(int index, BrickType type, int palaceId)
 {
-    return {.Index = index,
-            .Type = type,
-            .Depth = index / Columns,
-            .IsCanExcavate = index < Columns,
-            .PalaceId = palaceId};
+    return {
+        .Index = index, .Type = type, .Depth = index / Columns, .IsCanExcavate = index < Columns, .PalaceId = palaceId};
 }
 
 /// A depth band shows its entry piece once, and then cycles through the others.

@@ -3,9 +3,9 @@
 #include "Engine/Core/Clock.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
+#include "Game/Data/Hero/HeroInfo.h"
 #include "Game/Data/Rollover.h"
 #include "Game/Utility/Unlocks.h"
-#include "Game/Data/Hero/HeroInfo.h"
 
 #include <cmath>
 

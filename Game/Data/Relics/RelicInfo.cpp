@@ -127,12 +127,14 @@ double RelicInfo::GetUpRelicCost(int relicId) const
 
 bool RelicInfo::CanUpRelic(int relicId) const
 {
-    return CanGrow(GetRelicLevelById(relicId)) && Player().GetRes(ResourceType::TreasureCoin) >= GetUpRelicCost(relicId);
+    return CanGrow(GetRelicLevelById(relicId)) &&
+           Player().GetRes(ResourceType::TreasureCoin) >= GetUpRelicCost(relicId);
 }
 
 bool RelicInfo::RelicCantUp() const
 {
-    return std::ranges::any_of(m_levels, [this](const auto& entry) { return CanGrow(entry.second) && !CanUpRelic(entry.first); });
+    return std::ranges::any_of(m_levels,
+                               [this](const auto& entry) { return CanGrow(entry.second) && !CanUpRelic(entry.first); });
 }
 
 void RelicInfo::UnLockRelic(bool force)

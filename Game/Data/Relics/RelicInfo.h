@@ -12,7 +12,6 @@ class RelicInfo : public GrowthInfo
 public:
     static constexpr int MaxLevel = 100;
 
-
     /// 0 while the relic is locked.
     int GetRelicLevelById(int relicId) const { return m_levels.At(relicId); }
     std::vector<std::string> GetRelicPropsById(int relicId) const;

@@ -19,7 +19,6 @@ class TalentInfo : public GrowthInfo
 public:
     using Status = NodeStatus;
 
-
     Status GetStatus(int id) const;
 
     /// Badge: an open talent is affordable.

@@ -1,8 +1,8 @@
+#include "Game/Data/Traits/TraitInfo.h"
 #include "Engine/Core/Random.h"
 #include "Framework/Runtime/EventBus.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
-#include "Game/Data/Traits/TraitInfo.h"
 #include "Game/GameDataEvents.h"
 
 #include <algorithm>
@@ -28,7 +28,8 @@ int DrawQuality()
     std::partial_sum(totals.begin(), totals.end(), totals.begin());
 
     const int draw = Random::Get().Range(0, ToInt(totals.back()));
-    return 1 + static_cast<int>(std::ranges::find_if(totals, [&](double total) { return total > draw; }) - totals.begin());
+    return 1 +
+           static_cast<int>(std::ranges::find_if(totals, [&](double total) { return total > draw; }) - totals.begin());
 }
 
 }

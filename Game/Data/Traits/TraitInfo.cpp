@@ -111,7 +111,8 @@ Color TraitInfo::GetLetterColor(int quality)
 int TraitInfo::GetTraitUnLockIndex() const
 {
     const auto isEmpty = [](const auto& entry) { return entry.second.TraitId <= 0; };
-    return static_cast<int>(std::distance(m_traitPlayerInfos.begin(), std::ranges::find_if(m_traitPlayerInfos, isEmpty)));
+    return static_cast<int>(
+        std::distance(m_traitPlayerInfos.begin(), std::ranges::find_if(m_traitPlayerInfos, isEmpty)));
 }
 
 OrderedMap<int, int> TraitInfo::GetTraitKindList() const

@@ -4,12 +4,12 @@
 #include "Framework/Runtime/EventBus.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
-#include "Game/GameDataEvents.h"
-#include "Game/Utility/CommonUtils.h"
 #include "Game/Data/Hero/RoleInfo.h"
 #include "Game/Data/Items/GearInfo.h"
-#include "Game/Data/Items/SkillInfo.h"
 #include "Game/Data/Items/PartnerInfo.h"
+#include "Game/Data/Items/SkillInfo.h"
+#include "Game/GameDataEvents.h"
+#include "Game/Utility/CommonUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,15 +60,9 @@ void AssetsInfo::OnGetAssets(int itemId, double value, int pathType)
         Player().RoleInfo->AddHero(itemId);
         Player().ReportGetAssets(itemId, value, pathType);
         break;
-    case RewardType::Gear:
-        Player().GearInfo->AddGear(itemId, ToInt(value), pathType);
-        break;
-    case RewardType::Skill:
-        Player().SkillInfo->AddSkill(itemId, ToInt(value), pathType);
-        break;
-    case RewardType::Partner:
-        Player().PartnerInfo->AddPartner(itemId, ToInt(value), pathType);
-        break;
+    case RewardType::Gear: Player().GearInfo->AddGear(itemId, ToInt(value), pathType); break;
+    case RewardType::Skill: Player().SkillInfo->AddSkill(itemId, ToInt(value), pathType); break;
+    case RewardType::Partner: Player().PartnerInfo->AddPartner(itemId, ToInt(value), pathType); break;
     default: break;
     }
 }

@@ -23,10 +23,10 @@ TEST_F(Progress, AnOlderLevelTextGainsItsNewerMembersInPlace)
                                R"("bossDungeonVideoRemain":5,"snowDungeonVideoRemain":6,"caveDungeonVideoRemain":7,)"
                                R"("goldDungeonVideoRemain":8,"snowDamageRecord":"1.50B")";
     LoadWith("LevelInfo", first + second + "}");
-    EXPECT_EQ(SavedText("LevelInfo"),
-              first + R"("LastSixRecoverTime":)" + ToText(DateTime::Local(2027, 1, 4, 6).ToFileTime()) + "," + second +
-                  R"(,"SnowRewardRecordId":0,"LastAdRecoverTime":)" + ToText(DateTime::Local(2027, 1, 4).ToFileTime()) +
-                  "}");
+    EXPECT_EQ(SavedText("LevelInfo"), first + R"("LastSixRecoverTime":)" +
+                                          ToText(DateTime::Local(2027, 1, 4, 6).ToFileTime()) + "," + second +
+                                          R"(,"SnowRewardRecordId":0,"LastAdRecoverTime":)" +
+                                          ToText(DateTime::Local(2027, 1, 4).ToFileTime()) + "}");
 }
 
 TEST_F(Progress, FlyBoxesTakeTurnsAcrossARestart)
@@ -69,7 +69,10 @@ protected:
             "903": {"id": 903, "unlockType": 0, "unlockTypeOR": "2,2", "unlockValueOR": "300"}})");
     }
 
-    bool IsOpen(int id) { return CommonUtils::GetLevelUnlockValue(id, Tip, false, Unowned{[this] { ++Calls; }}); }
+    bool IsOpen(int id)
+    {
+        return CommonUtils::GetLevelUnlockValue(id, Tip, false, Unowned{[this] { ++Calls; }});
+    }
 
     std::string Tip;
     int Calls = 0;

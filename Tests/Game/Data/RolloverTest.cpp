@@ -1,6 +1,6 @@
+#include "Game/Data/Rollover.h"
 #include "Engine/Core/Clock.h"
 #include "Game/Data/Progress/LevelInfo.h"
-#include "Game/Data/Rollover.h"
 #include "Tests/Game/Support/PlayerTest.h"
 
 namespace Tests
@@ -56,16 +56,16 @@ TEST_F(Rollovers, AStartCatchesUpOnTheBoundariesThatWereMissed)
         DateTime Left, Back;
         bool Midnight, SixClock;
     };
-    for (const Case& away : std::vector<Case>{
-             {"same day", At(1, 5, 7), At(1, 5, 23, 59), false, false},
-             {"over midnight", At(1, 5, 23), At(1, 6, 5, 59), true, false},
-             {"over 06:00", At(1, 6, 5), At(1, 6, 6), false, true},
-             {"ten days", At(1, 5, 12), At(1, 15, 12), true, true},
-             {"a 23-hour day", At(3, 28, 12), At(3, 29, 0, 10), true, false},
-             {"23 hours to 06:00", At(3, 27, 12), At(3, 28, 6, 10), true, true},
-             {"the end of a 25-hour day", At(10, 31, 7), At(10, 31, 23, 30), false, false},
-             {"25 hours to 06:00", At(10, 30, 12), At(10, 31, 5, 30), true, false},
-             {"clock set back", At(1, 15, 12), At(1, 10, 12), false, false}})
+    for (const Case& away :
+         std::vector<Case>{{"same day", At(1, 5, 7), At(1, 5, 23, 59), false, false},
+                           {"over midnight", At(1, 5, 23), At(1, 6, 5, 59), true, false},
+                           {"over 06:00", At(1, 6, 5), At(1, 6, 6), false, true},
+                           {"ten days", At(1, 5, 12), At(1, 15, 12), true, true},
+                           {"a 23-hour day", At(3, 28, 12), At(3, 29, 0, 10), true, false},
+                           {"23 hours to 06:00", At(3, 27, 12), At(3, 28, 6, 10), true, true},
+                           {"the end of a 25-hour day", At(10, 31, 7), At(10, 31, 23, 30), false, false},
+                           {"25 hours to 06:00", At(10, 30, 12), At(10, 31, 5, 30), true, false},
+                           {"clock set back", At(1, 15, 12), At(1, 10, 12), false, false}})
     {
         BeginAndUseUpAllowances(away.Left);
         ReloadAt(away.Back);

@@ -9,7 +9,8 @@ namespace Tests
 
 using namespace Game;
 
-/// A test that begins with a new player loaded, on the shipped tables and with a back end of its own. No screen is open.
+/// A test that begins with a new player loaded, on the shipped tables and with a back end of its own. No screen is
+/// open.
 class PlayerTest : public RuntimeTest
 {
 protected:

@@ -11,7 +11,8 @@ class BlessingsTest : public GrowthTest
 protected:
     void LoadOne(BlessType type, int level, int exp, int64_t time = BlessInfo::NotRunning)
     {
-        Load(Blessings, Format(R"({"{0}":{"Level":{1},"Exp":{2},"AlreadyTime":{3}}})", static_cast<int>(type), level, exp, time));
+        Load(Blessings,
+             Format(R"({"{0}":{"Level":{1},"Exp":{2},"AlreadyTime":{3}}})", static_cast<int>(type), level, exp, time));
     }
 
     BlessInfo& Blessings = *Player().BlessInfo;

@@ -12,8 +12,8 @@ GrowthTest::GrowthTest()
         SetGate(gate, true);
 
     using namespace GameDataEvents;
-    Listen({GAME_DATA_CHANGED, PROP_CHANGE, GEAR_UP, SKILL_CHANGE, SKILL_UP, PARTNER_CHANGE,
-                             PARTNER_UP, RoleId_CHANGE, RELIC_WEAR_CHANGED, TRAIT_CHANGED, BLESS_CHANGED});
+    Listen({GAME_DATA_CHANGED, PROP_CHANGE, GEAR_UP, SKILL_CHANGE, SKILL_UP, PARTNER_CHANGE, PARTNER_UP, RoleId_CHANGE,
+            RELIC_WEAR_CHANGED, TRAIT_CHANGED, BLESS_CHANGED});
 }
 
 void GrowthTest::Load(GameData& store, std::string_view text)

@@ -60,8 +60,12 @@ TEST_F(HeroTest, MarkupsOfDifferentSourcesMultiplyAndOtherPercentagesAddUp)
 
 TEST_F(HeroTest, AnAmountTakesItsMarkupThenItsAbsolutePartThenItsBlessing)
 {
-    for (const auto& [type, amount] : {std::pair{AtkMarkup, 80}, {AtkAbs, 20}, {AtkBlessing, 50}, {HPMarkup, 100},
-                                       {HPRecoveryMarkup, 900}, {ASPDMarkup, 30}})
+    for (const auto& [type, amount] : {std::pair{AtkMarkup, 80},
+                                       {AtkAbs, 20},
+                                       {AtkBlessing, 50},
+                                       {HPMarkup, 100},
+                                       {HPRecoveryMarkup, 900},
+                                       {ASPDMarkup, 30}})
         Give(type, amount);
 
     EXPECT_DOUBLE_EQ(Player().HeroInfo->HeroPropInfo.GetPropByType(Atk), 20 + 1.8 * BaseOf(Atk));

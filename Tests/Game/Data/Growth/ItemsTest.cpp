@@ -21,7 +21,8 @@ protected:
 
     static void LoadOne(SiteItemInfo& store, std::string_view key, const ItemData& item)
     {
-        Load(store, Format(R"({"{0}":{"{1}":{"level":{2},"count":{3}}},"sites":[]})", key, item.Id, item.Level, item.Count));
+        Load(store,
+             Format(R"({"{0}":{"{1}":{"level":{2},"count":{3}}},"sites":[]})", key, item.Id, item.Level, item.Count));
     }
 
     GearInfo& Gear = *Player().GearInfo;

@@ -17,7 +17,9 @@ protected:
 
 TEST_F(TreesTest, ANodeOpensOnceAllItsPredecessorsAreComplete)
 {
-    const auto complete = [&](int id, int less = 0) { Talents.AddLevel(id, Talents.Talents.At(id).Config->MaxLevel - less); };
+    const auto complete = [&](int id, int less = 0) {
+        Talents.AddLevel(id, Talents.Talents.At(id).Config->MaxLevel - less);
+    };
     ASSERT_THAT(Talents.Talents.At(8).Config->Pre, ElementsAre(5, 6, 7));
     EXPECT_EQ(Talents.GetStatus(1), NodeStatus::Unlock);
 
