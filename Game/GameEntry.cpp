@@ -5,6 +5,8 @@
 #include "Game/Ad/AdManager.h"
 #include "Game/Auth/AuthManager.h"
 #include "Game/Configs/GameConfigManager.h"
+#include "Game/Data/GameDataManager.h"
+#include "Game/Data/Progress/GuideInfo.h"
 #include "Game/DataReport/DataReportManager.h"
 #include "Game/Net/GameNetManager.h"
 #include "Game/Purchase/PurchaseManager.h"
@@ -18,8 +20,8 @@ namespace
 
 class Answers : public GameQueries
 {
-    // TODO(GameDataManager): answer IsGuiding and IsInMine
-
+    bool IsGuiding() const override { return Player().GuideInfo && Player().GuideInfo->IsGuiding(); }
+    bool IsInMine() const override { return Player().IsInMine(); }
     std::string Word(std::string_view key) const override { return Configs::Word(key); }
 };
 
@@ -34,8 +36,7 @@ void GameEntry::RegisterGameModules()
     modules.AddGameModule(GameNetManager::Instance());
     modules.AddGameModule(DataReportManager::Instance());
     modules.AddGameModule(AuthManager::Instance());
-
-    // TODO(GameDataManager): register it
+    modules.AddGameModule(GameDataManager::Instance());
 
     // TODO(DorvoBattleManager): register it, then DorvoRelicSkillSystem
 

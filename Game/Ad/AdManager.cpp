@@ -4,6 +4,8 @@
 #include "Engine/Host/Preferences.h"
 #include "Framework/Runtime/EventBus.h"
 #include "Game/Ad/AdAdapter.h"
+#include "Game/Data/Blessings/BlessInfo.h"
+#include "Game/Data/GameDataManager.h"
 #include "Game/DataReport/DataReportManager.h"
 #include "Game/GameDataEvents.h"
 
@@ -19,7 +21,7 @@ bool IsAdFree()
 
 void CountForThePlayer()
 {
-    // TODO(BlessInfo): AddAdCount
+    Player().BlessInfo->AddAdCount();
 
     // TODO(QuestInfo): QuestAdd(WatchAds, 1, false, -1)
 }

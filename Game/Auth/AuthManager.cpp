@@ -6,6 +6,7 @@
 #include "Framework/Runtime/EventBus.h"
 #include "Framework/Runtime/SystemInfoManager.h"
 #include "Game/Configs/GameConfigManager.h"
+#include "Game/Data/GameDataManager.h"
 #include "Game/DataReport/DataReportManager.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Net/GameNetManager.h"
@@ -87,7 +88,7 @@ void AuthManager::OnUnauthorized()
 {
     Clock::Get().SetTimeScale(1);
     Screens().CloseView<NetTipsView>();
-    // TODO(GameDataManager): StopUploadData
+    Player().StopUploadData();
     Events().Broadcast(GameDataEvents::BATTLE_PAUSE);
 
     const Action quit = [] { Engine::Runtime::Current().RequestQuit(); };

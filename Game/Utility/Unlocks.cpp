@@ -8,6 +8,7 @@
 #include "Game/Data/Progress/LevelInfo.h"
 #include "Game/Data/Types/UnlockType.h"
 #include "Game/Utility/CommonUtils.h"
+#include "Game/Views/Common/MsgPopView.h"
 
 namespace Game::inline Utility
 {
@@ -94,9 +95,7 @@ bool CommonUtils::GetLevelUnlockValue(int id, std::string& tipStr, bool isShowTi
 
     const bool open = byMainCondition || byAlternative;
     if (!open && isShowTip)
-    {
-        // TODO(MsgPopView): show tipStr
-    }
+        ShowToast(tipStr);
     return open;
 }
 
