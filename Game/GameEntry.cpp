@@ -4,6 +4,7 @@
 #include "Framework/Runtime/GameQueries.h"
 #include "Game/Ad/AdManager.h"
 #include "Game/Auth/AuthManager.h"
+#include "Game/BattleLogic/Relics/DorvoRelicSkillSystem.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Progress/GuideInfo.h"
@@ -37,9 +38,8 @@ void GameEntry::RegisterGameModules()
     modules.AddGameModule(DataReportManager::Instance());
     modules.AddGameModule(AuthManager::Instance());
     modules.AddGameModule(GameDataManager::Instance());
-
-    // TODO(DorvoBattleManager): register it, then DorvoRelicSkillSystem
-
+    modules.AddGameModule(DorvoBattleManager::Instance());
+    modules.AddGameModule(DorvoRelicSkillSystem::Instance());
     modules.AddGameModule(PurchaseManager::Instance());
     modules.AddGameModule(AdManager::Instance());
 

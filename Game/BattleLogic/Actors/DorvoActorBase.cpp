@@ -1,6 +1,6 @@
 #include "Game/BattleLogic/Actors/DorvoActorBase.h"
 
-#include "Engine/Animation/RigGraphic.h"
+#include "Game/BattleLogic/Rigs.h"
 #include "Engine/Scene/Fields.h"
 
 #include <algorithm>
@@ -38,7 +38,7 @@ void DorvoActorBase::PlayColorFlicker(const Ref<Graphic>& graphic, Color color)
 void DorvoActorBase::Blink(const Ref<RigGraphic>& eyes)
 {
     if (eyes)
-        PlayOnce(*eyes, "born", {eyes.Get(), &RigGraphic::SetToSetupPose});
+        PlayOnce(*eyes, "born", {eyes.Get(), &RigGraphic::ClearAnimation});
 }
 
 }

@@ -2,7 +2,7 @@
 
 #include "Engine/Tween/Tween.h"
 #include "Game/BattleLogic/BattleTypes.h"
-#include "Game/BattleLogic/DorvoEntiyBase.h"
+#include "Game/BattleLogic/Entities/DorvoEntiyBase.h"
 
 namespace Engine
 {

@@ -1,5 +1,5 @@
 #include "Game/BattleLogic/Actors/DorvoEnemyActor.h"
-#include "Engine/Animation/RigGraphic.h"
+#include "Game/BattleLogic/Rigs.h"
 #include "Engine/Tween/SceneTweens.h"
 #include "Engine/UI/Graphics/RawImage.h"
 #include "Framework/Runtime/Audio/AudioManager.h"

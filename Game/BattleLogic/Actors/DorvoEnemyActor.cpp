@@ -1,6 +1,6 @@
 #include "Game/BattleLogic/Actors/DorvoEnemyActor.h"
 
-#include "Engine/Animation/RigGraphic.h"
+#include "Game/BattleLogic/Rigs.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/UI/Graphics/RawImage.h"

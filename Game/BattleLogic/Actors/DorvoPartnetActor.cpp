@@ -1,6 +1,6 @@
 #include "Game/BattleLogic/Actors/DorvoPartnetActor.h"
 
-#include "Engine/Animation/RigGraphic.h"
+#include "Game/BattleLogic/Rigs.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/BattleLogic/Actors/DorvoEnemyActor.h"

@@ -1,5 +1,5 @@
 #include "Game/BattleLogic/Actors/DorvoRoleActor.h"
-#include "Engine/Animation/RigGraphic.h"
+#include "Game/BattleLogic/Rigs.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/BattleLogic/Actors/DorvoEnemyActor.h"

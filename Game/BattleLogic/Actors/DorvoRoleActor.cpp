@@ -1,6 +1,6 @@
 #include "Game/BattleLogic/Actors/DorvoRoleActor.h"
 
-#include "Engine/Animation/RigGraphic.h"
+#include "Game/BattleLogic/Rigs.h"
 #include "Engine/Scene/Fields.h"
 #include "Framework/Runtime/Audio/AudioManager.h"
 #include "Game/BattleLogic/Actors/Walk.h"

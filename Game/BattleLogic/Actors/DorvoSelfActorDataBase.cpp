@@ -48,7 +48,7 @@ double ValueOf(const PropValues& values, PropType propType)
 void DorvoSelfActorDataBase::BuffEffct(int skillId)
 {
     const SkillConfig& skill = *Tables().GetSkill(skillId);
-    const auto propType = static_cast<PropType>(skill.BaseProp);
+    const auto propType = skill.BaseProp;
     BuffsOf(propType).Set(propType, {SceneTime() + skill.Duration, skillId});
 }
 

@@ -1,6 +1,6 @@
 #include "Game/BattleLogic/Effects/DorvoBuffEffect.h"
 
-#include "Engine/Animation/RigGraphic.h"
+#include "Game/BattleLogic/Rigs.h"
 #include "Framework/Runtime/EventBus.h"
 #include "Framework/Runtime/TimeManager.h"
 #include "Game/BattleLogic/Effects/Sounds.h"

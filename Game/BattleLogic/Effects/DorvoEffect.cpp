@@ -1,6 +1,6 @@
 #include "Game/BattleLogic/Effects/DorvoEffect.h"
 
-#include "Engine/Animation/RigGraphic.h"
+#include "Game/BattleLogic/Rigs.h"
 #include "Engine/Scene/Fields.h"
 #include "Game/BattleLogic/Actors/DorvoEnemyActor.h"
 #include "Game/BattleLogic/Effects/Sounds.h"

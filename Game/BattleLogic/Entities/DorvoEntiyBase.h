@@ -6,15 +6,25 @@
 namespace Game::inline BattleLogic
 {
 
-/// Whatever the battle manager keeps in its lists and free lists.
+/// Anything on the battlefield that the battle manager lists, ticks and clears.
 class DorvoEntiyBase : public Component
 {
 public:
     /// Its step in the battle's tick.
     virtual void BattleFixedUpdate() {}
 
-    /// Takes it off the field for good.
+    /// Destroys its scene object.
     virtual void Clear() { Destroy(&Node()); }
+
+    Vec2 Position() const { return Node().LocalPosition(); }
+
+    /// Hangs it below `parent`, at its natural size.
+    void Place(const Ref<SceneObject>& parent, Vec2 position)
+    {
+        Node().SetParent(parent);
+        Node().SetScale(1);
+        Node().SetLocalPosition(position);
+    }
 };
 
 }

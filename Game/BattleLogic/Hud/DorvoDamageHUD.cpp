@@ -4,6 +4,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/UI/Graphics/Text.h"
 #include "Game/Utility/BigNumbers.h"
+#include "Game/BattleLogic/Manager/DorvoBattleManager.h"
 
 #include <algorithm>
 #include <array>
@@ -70,7 +71,7 @@ void DorvoDamageHUD::Update()
         Node().SetScale(1);
         m_isInAnimation = false;
         m_passTime = 0;
-        // TODO(DorvoBattleManager): DamageHUDDead(*this)
+        Battle().DamageHUDDead(*this);
     }
     else if (Node().Scale().x > 1)
         Node().SetScale(Node().Scale() - static_cast<float>(Swell * Ratio(m_passTime - m_moveTime, m_idleTime)));

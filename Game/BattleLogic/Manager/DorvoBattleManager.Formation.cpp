@@ -65,7 +65,8 @@ Task<> DorvoBattleManager::BornPartnerAsync()
 // Notes who belongs in the slot, and parks whoever else stands there, who is then free for another slot.
 void DorvoBattleManager::ChangePartnerCache(int posIndex)
 {
-    const int wanted = m_partnerDic.Set(posIndex, Player().PartnerInfo->SiteInfos.at(posIndex));
+    const int* placed = Player().PartnerInfo->SiteInfos.Find(posIndex);
+    const int wanted = m_partnerDic.Set(posIndex, placed ? *placed : 0);
     const Ref<DorvoPartnetActor> leaving = PartnerAt(posIndex);
     if (!leaving || leaving->GetPartnerId() == wanted)
         return;

@@ -66,8 +66,8 @@ void DorvoBattleManager::FlushKills()
         m_questPassedTime.Start();
         if (const int kills = std::exchange(m_defeatEnemyCount, 0); kills > 0)
         {
-            Player().MainLineInfo->UpdataDic(QuestActiveId::DefeatEnemy, kills, 0, -1);
-            Player().QuestInfo->QuestAdd(QuestActiveId::DefeatEnemy, kills, false, -1);
+            // TODO(MainLineInfo): UpdataDic(DefeatEnemy, kills, 0, -1)
+            // TODO(QuestInfo): QuestAdd(DefeatEnemy, kills, false, -1)
         }
     }
 

@@ -90,7 +90,7 @@ std::vector<const RelicConfig*> DorvoRelicSkillSystem::GetRelicIdByType(RelicSki
     std::vector<const RelicConfig*> relics;
     if (!Player().RelicInfo)
         return relics;
-    for (const int id : Player().RelicInfo->wearRelic)
+    for (const int id : Player().RelicInfo->GetWearRelic())
     {
         if (const auto relic = Tables().GetRelic(id); relic && relic->EffectType == type)
             relics.push_back(relic.Get());

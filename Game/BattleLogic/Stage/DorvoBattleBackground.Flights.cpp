@@ -1,19 +1,12 @@
 #include "Game/BattleLogic/Stage/DorvoBattleBackground.h"
-#include "Framework/Runtime/ResourceManagement/AssetManager.h"
+#include "Game/BattleLogic/TemplateCache.h"
 
 namespace Game::inline BattleLogic
 {
 
-Task<std::shared_ptr<Template>> DorvoBattleBackground::LoadIcon(const std::string& name)
-{
-    if (!m_icons.Find(name))
-        m_icons.Set(name, Assets().LoadAssetAsync<Template>(name));
-    return m_icons.At(name);
-}
-
 Task<> DorvoBattleBackground::FlyGoldAsync(Vec2 originPos)
 {
-    const auto icon = co_await LoadIcon("GoldCoin");
+    const auto icon = co_await TemplateCache::Get().LoadAsync("GoldCoin");
     if (IsDestroyed())
         co_return;
     CommonUtils::FlyWithPrefab(m_goldPool, m_goldParentPool, icon->Prototype(), m_goldTargetTrans->WorldPosition(),
@@ -22,7 +15,7 @@ Task<> DorvoBattleBackground::FlyGoldAsync(Vec2 originPos)
 
 Task<> DorvoBattleBackground::FlyMainLineGemAsync()
 {
-    const auto icon = co_await LoadIcon("GemCoin");
+    const auto icon = co_await TemplateCache::Get().LoadAsync("GemCoin");
     if (IsDestroyed())
         co_return;
     CommonUtils::FlyWithPrefab(m_gemMainLinePool, {}, icon->Prototype(), m_gemMainLineTargetTrans->WorldPosition(),
@@ -31,7 +24,7 @@ Task<> DorvoBattleBackground::FlyMainLineGemAsync()
 
 Task<> DorvoBattleBackground::FlyMainLineKeyAsync(ResourceType resourceType)
 {
-    const auto icon = co_await LoadIcon(resourceType == ResourceType::GoldKey ? "GoldKeyCoin" : "BossKeyCoin");
+    const auto icon = co_await TemplateCache::Get().LoadAsync(resourceType == ResourceType::GoldKey ? "GoldKeyCoin" : "BossKeyCoin");
     if (IsDestroyed())
         co_return;
     CommonUtils::FlyWithPrefab(m_keyMainLinePool, {}, icon->Prototype(), m_keyMainLineTargetTrans->WorldPosition(),

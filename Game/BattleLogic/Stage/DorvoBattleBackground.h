@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Assets/Template.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Utility/FlyEffects.h"
@@ -61,9 +61,6 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    /// Each is asked for once, because an awaited load is held until shutdown.
-    Task<std::shared_ptr<Template>> LoadIcon(const std::string& name);
-
     std::vector<Ref<DorvoBattleBg>> m_bgList;
     Ref<SceneObject> m_battleRoot, m_enemyRoot, m_poolRoot, m_screenEffectParent, m_damageHUDParent, m_moveRig;
     Ref<SceneObject> m_goldTargetTrans, m_goldPool, m_goldParentPool;
@@ -80,7 +77,6 @@ private:
 
     bool m_isMove = false;
     std::string m_curBgName;
-    OrderedMap<std::string, Task<std::shared_ptr<Template>>> m_icons;
 };
 
 }
