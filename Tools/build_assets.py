@@ -14,10 +14,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", type=Path, required=True, help="for example build/release/Assets")
     parser.add_argument("--assets", type=Path, default=ASSETS_ROOT, help="the sources; Assets/ by default")
-    parser.add_argument("--check-rows", action="store_true", help="also check the assets that table rows name")
     options = parser.parse_args()
     try:
-        changed = build(options.assets.resolve(), options.out.resolve(), options.check_rows)
+        changed = build(options.assets.resolve(), options.out.resolve())
     except BuildError as error:
         sys.exit(str(error))
     if changed:

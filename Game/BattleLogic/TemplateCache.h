@@ -20,7 +20,7 @@ public:
     template <class T>
     Task<Ref<T>> SpawnAsync(std::string name, Ref<SceneObject> parent)
     {
-        const auto prefab = co_await LoadAsync(name);
+        const std::shared_ptr<Template> prefab = co_await LoadAsync(name);
         if (!prefab->Prototype().FindComponent<T>())
             throw Error(Format("the template {0} has no {1}", name, ShortName(typeid(T))));
         if (!parent)

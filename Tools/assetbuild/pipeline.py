@@ -17,17 +17,17 @@ FONTS = {
 }
 
 
-def build(assets_root, out, check_rows=False):
+def build(assets_root, out):
     """Brings `out` up to date and answers how many files changed. A build that fails changes nothing."""
     if out == assets_root or assets_root in out.parents:
         raise BuildError(f"{out}: the output cannot lie among the sources")
     output = Output(out)
-    inputs = [fingerprint([*_files_under(assets_root), *_files_under(TOOLS), *FONTS.values()]), check_rows]
+    inputs = [fingerprint([*_files_under(assets_root), *_files_under(TOOLS), *FONTS.values()])]
     if output.is_built_from(inputs):
         return 0
 
     assets = find_assets(assets_root)
-    table_assets, row_references = _tables(assets_root, check_rows)
+    table_assets, row_references = _tables(assets_root)
     assets += table_assets
     asset_map = "".join(f"{asset.name}|{asset.address}\n" for asset in assets)
     assets.append(Asset(ASSET_MAP, "text", "the asset map", asset_map.encode))
@@ -40,7 +40,7 @@ def build(assets_root, out, check_rows=False):
     return output.update(inputs, files)
 
 
-def _tables(assets_root, check_rows):
+def _tables(assets_root):
     """The tables as assets, and (where, name) of each asset that their rows need."""
     if not (assets_root / TABLES).exists():
         return [], []
@@ -51,7 +51,7 @@ def _tables(assets_root, check_rows):
     assets = [
         Asset(TABLES / f"{name}.json", "text", f"table {name}", text.encode, label) for name, label, text in tables
     ]
-    return assets, list(asset_references(tables)) if check_rows else []
+    return assets, list(asset_references(tables))
 
 
 def _files_under(root):

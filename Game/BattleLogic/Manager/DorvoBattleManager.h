@@ -8,6 +8,7 @@
 #include "Game/BattleLogic/FreeLists.h"
 #include "Game/BattleLogic/Manager/BattleEvent.h"
 #include "Game/BattleLogic/Waves/DorvoEnemyGroup.h"
+#include "Game/Data/Types/ResourceType.h"
 
 namespace Engine
 {

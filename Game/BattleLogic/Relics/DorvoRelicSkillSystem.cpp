@@ -12,6 +12,7 @@ namespace Game::inline BattleLogic
 namespace
 {
 
+constexpr int RelicGate = 32;
 constexpr int FixedStepsBetweenPasses = 3;
 
 double Bonus(const RelicConfig& relic)
@@ -95,7 +96,7 @@ std::vector<const RelicConfig*> DorvoRelicSkillSystem::GetRelicIdByType(RelicSki
         if (const auto relic = Tables().GetRelic(id); relic && relic->EffectType == type)
             relics.push_back(relic.Get());
     }
-    if (!relics.empty() && !CommonUtils::GetLevelUnlockValue(LevelUnlockId::Relic, false))
+    if (!relics.empty() && !CommonUtils::GetLevelUnlockValue(RelicGate))
         relics.clear();
     return relics;
 }

@@ -3,6 +3,8 @@
 #include "Framework/Runtime/Extensions/RigExtensions.h"
 #include "Framework/Runtime/ResourceManagement/AssetHolder.h"
 
+#include <algorithm>
+
 namespace Framework::Runtime::inline UI
 {
 
@@ -22,8 +24,14 @@ void UIBindableRig::OnInstantiated(const std::string& /*assetName*/, const Ref<S
     instance->SetScale(1);
     instance->SetLocalPosition({0, 0});
     instance->SetRotation(0);
-    if (const auto graphic = instance->GetComponentInChildren<RigGraphic>(Inactive::Include))
-        RigExtensions::PlayAnimation(*graphic, m_data->AnimationName, m_data->Loop == true);
+
+    // An actor's first rig is its shadow: take the first that knows the animation, if one does.
+    const auto graphics = instance->GetComponentsInChildren<RigGraphic>(Inactive::Include);
+    const auto able = std::ranges::find_if(graphics, [this](const Ref<RigGraphic>& graphic) {
+        return graphic->GetRig() && graphic->GetRig()->FindAnimation(m_data->AnimationName);
+    });
+    if (!graphics.empty())
+        RigExtensions::PlayAnimation(able == graphics.end() ? *graphics.front() : **able, m_data->AnimationName, m_data->Loop == true);
 }
 
 }
