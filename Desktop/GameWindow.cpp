@@ -1,5 +1,6 @@
 #include "Desktop/GameWindow.h"
 
+#include "Desktop/Farewell.h"
 #include "Desktop/WindowInput.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
@@ -29,11 +30,16 @@ void GameWindow::Run()
 {
     Runtime& runtime = Runtime::Current();
     const WindowInput input(m_window);
-    for (auto last = std::chrono::steady_clock::now(); !runtime.IsQuitRequested();)
+    auto last = std::chrono::steady_clock::now();
+    const auto step = [&] {
+        const auto previous = std::exchange(last, std::chrono::steady_clock::now());
+        runtime.Step(Seconds(last - previous).count());
+    };
+
+    while (!runtime.IsQuitRequested())
     {
-        const auto now = std::chrono::steady_clock::now();
         input.Poll();
-        runtime.Step(Seconds(now - std::exchange(last, now)).count());
+        step();
 
         double frameTime = Runtime::FrameTime;
         if (!m_window.IsMinimised())
@@ -42,8 +48,14 @@ void GameWindow::Run()
             m_window.Present();
             frameTime = FrameLimitShare / m_window.RefreshRate();
         }
-        std::this_thread::sleep_until(now + Seconds(frameTime));
+        std::this_thread::sleep_until(last + Seconds(frameTime));
     }
+
+    // Short frames without drawing: uploads are spaced by frames, and the player is waiting to leave.
+    FinishUploads([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        step();
+    });
 }
 
 }

@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Input/Input.h"
+#include "Game/Data/GameDataManager.h"
+#include "Game/Views/Menu/GMView.h"
 
 #include <SDL.h>
 
@@ -27,6 +29,10 @@ constexpr KeyBinding KeyBindings[] = {
 
 void ReportKey(const SDL_Keysym& key)
 {
+#ifdef DORVO_DEBUG
+    if (key.sym == SDLK_F1 && Game::Player().HeroInfo)
+        Game::Screens().OpenView<Game::GMView>();
+#endif
     for (const KeyBinding& binding : KeyBindings)
     {
         if (binding.Key == key.sym && (!binding.NeedsControl || (key.mod & (KMOD_CTRL | KMOD_GUI)) != 0))
@@ -39,7 +45,7 @@ void Report(const SDL_Event& event, const Window& window)
     Input& input = Input::Get();
     switch (event.type)
     {
-    case SDL_QUIT: Runtime::Current().RequestQuit(); break;
+    case SDL_QUIT: Engine::Runtime::Current().RequestQuit(); break;
     case SDL_MOUSEMOTION: input.MovePointer(window.ToScreen({event.motion.x, event.motion.y})); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

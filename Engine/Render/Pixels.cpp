@@ -13,14 +13,11 @@ namespace
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
-}
-
-Pixels Pixels::ReadPng(const std::string& path)
+Pixels Premultiplied(const Surface& file, std::string_view origin)
 {
-    const Surface file(IMG_Load(path.c_str()));
     const Surface surface(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!surface)
-        throw Error(Format("cannot read {0}: {1}", path, SDL_GetError()));
+        throw Error(Format("cannot read {0}: {1}", origin, SDL_GetError()));
 
     Pixels pixels({surface->w, surface->h});
     const auto* source = static_cast<const Color32*>(surface->pixels); // Rows of four-byte pixels have no padding.
@@ -29,6 +26,19 @@ Pixels Pixels::ReadPng(const std::string& path)
         return Color32{scale(color.R), scale(color.G), scale(color.B), color.A};
     });
     return pixels;
+}
+
+}
+
+Pixels Pixels::ReadPng(const std::string& path)
+{
+    return Premultiplied(Surface(IMG_Load(path.c_str())), path);
+}
+
+Pixels Pixels::FromPng(std::string_view bytes)
+{
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return Premultiplied(Surface(IMG_LoadTyped_RW(source, 1, "PNG")), "the picture");
 }
 
 void Pixels::WritePng(const std::string& path) const

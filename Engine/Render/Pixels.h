@@ -22,6 +22,9 @@ struct Pixels
     static Pixels ReadPng(const std::string& path);
     void WritePng(const std::string& path) const;
 
+    /// The same from a file's content.
+    static Pixels FromPng(std::string_view bytes);
+
     Color32& At(int x, int y) { return Data[static_cast<size_t>(y) * Size.x + x]; }
     Color32 At(int x, int y) const { return Data[static_cast<size_t>(y) * Size.x + x]; }
 

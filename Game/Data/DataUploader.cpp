@@ -2,7 +2,9 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Tasks/Waits.h"
+#include "Game/Configs/GameConfigManager.h"
 #include "Game/Net/GameNetManager.h"
+#include "Game/Views/Common/NetTipsView.h"
 
 #include <algorithm>
 
@@ -85,8 +87,7 @@ Task<> DataUploader::PostDataToServerAsync(Ref<GameData> store)
 void DataUploader::HoldGame()
 {
     m_failing = true;
-    // TODO(NetTipsView): open it with Word("NetDisconnect"), and make this call its open callback
-    OnNoticeOpened();
+    Screens().OpenView<NetTipsView>(NetTipsViewData(Word("NetDisconnect")), {this, &DataUploader::OnNoticeOpened});
 }
 
 void DataUploader::OnNoticeOpened()
@@ -102,7 +103,7 @@ void DataUploader::ReleaseGame()
 {
     m_failing = false;
     Clock::Get().SetTimeScale(GetTimeScale());
-    // TODO(NetTipsView): close it
+    Screens().CloseView<NetTipsView>();
 }
 
 double DataUploader::GetTimeScale()

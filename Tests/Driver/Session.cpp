@@ -1,5 +1,6 @@
 #include "Tests/Driver/Session.h"
 
+#include "Desktop/Farewell.h"
 #include "Engine/Core/Clock.h"
 #include "Framework/Runtime/GameApplication.h"
 #include "Framework/Runtime/UI/UIAudit.h"
@@ -36,6 +37,12 @@ void Session::Restart(double secondsLater)
     const DateTime next = Now().AddSeconds(secondsLater);
     Quit();
     Start(next);
+}
+
+void Session::Quit()
+{
+    Desktop::FinishUploads([this] { Step(); });
+    m_runtime.reset();
 }
 
 void Session::SetSandbox(Desktop::Sandbox::Manner answers)

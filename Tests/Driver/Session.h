@@ -29,7 +29,7 @@ public:
 
     /// Quits as a player would, moves the calendar on, and starts again.
     void Restart(double secondsLater);
-    void Quit() { m_runtime.reset(); }
+    void Quit();
 
     void Step(int frames = 1);
     void Wait(double seconds);

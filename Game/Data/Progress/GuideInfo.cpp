@@ -1,6 +1,7 @@
 #include "Game/Data/Progress/GuideInfo.h"
 
 #include "Framework/Runtime/EventBus.h"
+#include "Framework/Runtime/UI/UIManager.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/Unlocks.h"
@@ -12,9 +13,9 @@ namespace
 
 constexpr int StartsAtOnce = 99999999;
 
-bool IsViewOpen(const std::string& /*name*/)
+bool IsViewOpen(const std::string& name)
 {
-    return false; // TODO(UIManager): GetOpenedViewByName
+    return static_cast<bool>(Screens().GetOpenedViewByName(name));
 }
 
 }
@@ -43,7 +44,8 @@ void GuideInfo::StratGuide(ClientGuide clientGuideGroup)
                 continue;
             m_guideId = id;
             m_guiding = true;
-            // TODO(UIManager): if (clientGuideGroup >= ClientGuide::None) CloseOtherView(Tip)
+            if (clientGuideGroup >= ClientGuide::None)
+                Screens().CloseOtherView(UILayer::Tip);
             Events().Broadcast(GameDataEvents::BATTLE_PAUSE);
             Events().Broadcast(GameDataEvents::GUIDE_START);
             FinishIfViewIsOpen(step);

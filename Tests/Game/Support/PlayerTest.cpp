@@ -2,11 +2,14 @@
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Files.h"
+#include "Engine/Scene/Scene.h"
 #include "Framework/Runtime/Audio/AudioManager.h"
 #include "Framework/Runtime/EventBus.h"
 #include "Framework/Runtime/GameModuleManager.h"
 #include "Framework/Runtime/ResourceManagement/AssetManager.h"
+#include "Framework/Runtime/ResourceManagement/AssetPreloadManager.h"
 #include "Framework/Runtime/TimeManager.h"
+#include "Framework/Runtime/UI/UIManager.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Net/GameNetManager.h"
 
@@ -66,11 +69,14 @@ void PlayerTest::Relaunch(DateTime now)
 {
     Settings.Now = now;
     Restart();
+    Scene::Get().Create("UIRoot");
     GameModuleManager& modules = *GameModuleManager::Instance();
     modules.AddGameModule(EventBus::Instance());
     modules.AddGameModule(TimeManager::Instance());
     modules.AddGameModule(AssetManager::Instance());
+    modules.AddGameModule(AssetPreloadManager::Instance());
     modules.AddGameModule(AudioManager::Instance());
+    modules.AddGameModule(UIManager::Instance());
     modules.AddGameModule(NetManager::Instance());
     modules.AddGameModule(GameConfigManager::Instance());
     Await(modules.Startup());

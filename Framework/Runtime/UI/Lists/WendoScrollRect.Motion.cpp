@@ -161,10 +161,9 @@ bool WendoScrollRect::StepTowardCell(int index, float step)
         return false;
     UpdateBounds();
     float distance = index < itemTypeStart ? -INFINITY : INFINITY;
-    if (IndexInPage(index))
+    if (const Ref<SceneObject> cell = CellOf(index))
     {
-        SceneObject& cell = content().Child(index - itemTypeStart);
-        const Span bounds = SpanOf(cell.BoundsIn(viewRect()));
+        const Span bounds = SpanOf(cell->BoundsIn(viewRect()));
         distance = reverseDirection ? m_ViewBounds.End - bounds.End : m_ViewBounds.Start - bounds.Start;
     }
 

@@ -75,6 +75,13 @@ public:
     bool IsAnimationComplete() { return m_animation.IsComplete(); }
 
     bool IndexInPage(int index) const { return index >= itemTypeStart && index < itemTypeEnd; }
+
+    /// None while that entry has no cell.
+    Ref<SceneObject> CellOf(int index) const
+    {
+        return IndexInPage(index) ? &content().Child(index - itemTypeStart) : nullptr;
+    }
+
     int StartLine() const { return itemTypeStart / contentConstraintCount(); }
     int CurrentLines() const { return (itemTypeEnd - itemTypeStart) / contentConstraintCount(); }
     int TotalLines() const { return m_totalCount / contentConstraintCount(); }

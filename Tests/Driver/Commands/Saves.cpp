@@ -1,0 +1,36 @@
+#include "Game/Data/GameData.h"
+#include "Game/Data/GameDataManager.h"
+#include "Tests/Driver/Script.h"
+
+#include <iostream>
+
+namespace Driver
+{
+namespace
+{
+
+std::string TextOf(const std::string& dataName)
+{
+    return Game::Player().FindGameData(dataName)->Serialize().ToJson();
+}
+
+void Grant(Session& /*session*/, const Arguments& arguments)
+{
+    Game::Player().OnGetAssets(ParseInt(arguments[0]), ParseDouble(arguments[1]), Game::GainSource::None);
+}
+
+void ExpectSaved(Session& /*session*/, const Arguments& arguments)
+{
+    if (const std::string text = TextOf(arguments[0]); text.find(arguments[1]) == std::string::npos)
+        throw Error(Format("{0} is {1}", arguments[0], text));
+}
+
+const bool Added = AddCommands({
+    {"data NAME", "print a data object's JSON on one line",
+     [](Session&, const Arguments& arguments) { std::cout << TextOf(arguments[0]) << '\n'; }},
+    {"saved NAME TEXT", "fail unless that JSON contains TEXT", ExpectSaved},
+    {"grant ID COUNT", "grant an asset", Grant},
+});
+
+}
+}
