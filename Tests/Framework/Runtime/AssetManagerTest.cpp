@@ -21,7 +21,7 @@ struct AssetManagerTest : RuntimeTest
     {
         UseAssets({{"a.txt", "text", "A", "Letters"},
                    {"b.txt", "text", "B", "Letters"},
-                   {"Box.xml", "template", "<Object name='Box'/>"}});
+                   {"Box.xml", "template", "<Node name='Box'/>"}});
         Await(Assets().Startup());
     }
 

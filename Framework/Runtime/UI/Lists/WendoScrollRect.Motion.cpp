@@ -228,17 +228,17 @@ void WendoScrollRect::Snap(float deltaTime)
             row += step;
     }
 
-    float position = positionOf(row);
-    if (m_Velocity != 0)
-    {
-        const float approached = SmoothDamp(Position(), position, m_Velocity, m_Elasticity, deltaTime);
-        position = m_Velocity == 0 ? position : approached;
-    }
-    position += CalculateOffset(position - Position());
-    if (std::abs(position - Position()) > 1)
-        SetContentAnchoredPosition(position);
-    else if (!std::exchange(m_adsorbToTarget, true))
-        m_adsorbCallBack(itemTypeStart + row);
+    const float target = positionOf(row) + CalculateOffset(positionOf(row) - Position());
+    const bool arrived = std::abs(target - Position()) <= 1;
+    if (arrived)
+        m_Velocity = 0;
+
+    // Read first: recycling renumbers the rows.
+    const int line = itemTypeStart + row;
+    SetContentAnchoredPosition(m_Velocity == 0 ? target
+                                               : SmoothDamp(Position(), target, m_Velocity, m_Elasticity, deltaTime));
+    if (arrived && !std::exchange(m_adsorbToTarget, true))
+        m_adsorbCallBack(line);
 }
 
 void WendoScrollRect::UpdatePrevData()

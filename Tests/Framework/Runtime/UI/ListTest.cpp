@@ -122,7 +122,7 @@ TEST_F(ListTest, ADragThatStartsOnAButtonScrollsAndSpringsBackWithoutAClick)
 {
     BuildList();
     Fill(8);
-    Drag({0, 200});
+    Drag({0, 230});
     Run(1);
     EXPECT_THAT(InSight(), ElementsAre(2, 3, 4, 5, 6));
     Drag({0, 600});
