@@ -36,6 +36,16 @@ std::string DaysLeftText(double seconds)
     return fmt::format("{:02}{}{}", minutes / MinutesADay, Word("Day"), HoursAndMinutes(minutes));
 }
 
+std::string ClockText(double seconds)
+{
+    return fmt::format("{:02}:{}", WholeMinutes(seconds) / 60, MinutesAndSeconds(seconds));
+}
+
+std::string MinutesAndSeconds(double seconds)
+{
+    return fmt::format("{:02}:{:02}", WholeMinutes(seconds) % 60, std::max<int64_t>(ToLong(seconds), 0) % 60);
+}
+
 std::string PriceText(double hundredths, std::string_view gap)
 {
     return fmt::format("{}{}{}", Word("Money"), gap, ToText(hundredths / 100));

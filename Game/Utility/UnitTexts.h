@@ -15,6 +15,10 @@ std::string TimeLeftText(double seconds);
 /// With the days even when there are none.
 std::string DaysLeftText(double seconds);
 
+/// "07:05:09", and "05:09" within the hour. A negative time reads as none.
+std::string ClockText(double seconds);
+std::string MinutesAndSeconds(double seconds);
+
 /// A price in hundredths: "$4.99", with `gap` after the currency.
 std::string PriceText(double hundredths, std::string_view gap = "");
 
