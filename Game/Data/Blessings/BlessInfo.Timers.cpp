@@ -14,9 +14,6 @@ namespace
 
 constexpr int BlessGate = 49;
 
-/// The shop row that keeps the timed blessings running.
-constexpr int LastingBlessings = 6002;
-
 }
 
 BlessInfo::BlessInfo()

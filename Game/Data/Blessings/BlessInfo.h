@@ -4,6 +4,8 @@
 #include "Game/Data/Growth/GrowthInfo.h"
 #include "Game/Data/Types/GrowthTypes.h"
 
+#include <array>
+
 namespace Game::inline Configs
 {
 struct BlessLevelConfig;
@@ -17,8 +19,11 @@ namespace Game::inline Data
 class BlessInfo : public GrowthInfo
 {
 public:
-    static constexpr BlessType TimedTypes[] = {BlessType::Gold, BlessType::Atk, BlessType::CoolDown};
+    static constexpr std::array TimedTypes{BlessType::Gold, BlessType::Atk, BlessType::CoolDown};
     static constexpr int64_t NotRunning = -1;
+
+    /// The shop row that keeps the timed blessings running.
+    static constexpr int LastingBlessings = 6002;
 
     BlessInfo();
 
@@ -30,6 +35,10 @@ public:
 
     /// The seconds for which it has run, or NotRunning.
     int64_t BlessAlreadyTimeByType(BlessType type) const { return Of(type).AlreadyTime; }
+    bool IsRunning(BlessType type) const { return Of(type).IsRunning(); }
+
+    /// Of a blessing that runs.
+    int64_t SecondsLeft(BlessType type) const { return GetDurationTime(type) * 60 - Of(type).AlreadyTime; }
 
     /// The stat that a timed blessing raises.
     static PropType BlessPropByType(BlessType type);
@@ -83,7 +92,6 @@ private:
     const BlessPlayerInfo& Of(BlessType type) const { return m_blessPlayerInfos.At(static_cast<int>(type)); }
     BlessPlayerInfo& Of(BlessType type) { return m_blessPlayerInfos.At(static_cast<int>(type)); }
     const BlessLevelConfig& LevelRow(BlessType type) const;
-    int64_t SecondsLeft(BlessType type) const { return GetDurationTime(type) * 60 - Of(type).AlreadyTime; }
     void EarnExp(BlessType type);
     void SetAlreadyTime(BlessType type, int64_t seconds);
     void OnShopDataChanged(const Payload& payload);

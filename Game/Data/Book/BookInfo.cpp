@@ -15,7 +15,9 @@ namespace
 
 constexpr int NoLimit = 9999;
 
-int ItemLevel(BookType type, int id)
+}
+
+int BookInfo::ItemLevel(BookType type, int id)
 {
     switch (type)
     {
@@ -24,8 +26,6 @@ int ItemLevel(BookType type, int id)
     case BookType::Patner: return Player().PartnerInfo->GetPartnerCorrectionLevelById(id);
     default: return NoLimit;
     }
-}
-
 }
 
 void BookInfo::ResetRecords()

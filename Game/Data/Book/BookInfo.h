@@ -15,6 +15,9 @@ public:
     const std::vector<int>& GetBookIdsById(int bookId) const { return m_bookPlayerInfos.At(bookId).ItemIds; }
     int GetBookLevelById(int bookId) const { return m_bookPlayerInfos.At(bookId).Level; }
 
+    /// The level of an item of that page; 0 while it is not owned.
+    static int ItemLevel(BookType type, int id);
+
     /// The lowest level among the entry's items; 0 while one of them is not owned.
     int GetBookLowLevel(int bookId) const;
 

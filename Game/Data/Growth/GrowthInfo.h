@@ -22,6 +22,7 @@ public:
     /// As of the last rebuild.
     const PropAdditions& GetAllAddition() const { return m_addition; }
     const PropAdditions& GetAllPropDic() const { return m_addition; }
+    double GetAddition(PropType type) const { return m_addition.Contains(type) ? m_addition.At(type) : 0; }
 
     /// Rebuilds the additions. The hero's stats follow at the next "PropChange".
     void UpdateAddition();

@@ -26,6 +26,7 @@ public:
     bool GearCanUp(int gearId) const { return CanLevelUp(m_items.At(gearId)); }
     bool GearCanSynthesis(int gearId) const { return CanFuse(m_items.At(gearId)); }
     bool AlreadyWear(int gearId) const { return gearId == WearWeaponId || gearId == WearGuardId; }
+    int WornId(GearType type) const { return type == GearType::Weapon ? WearWeaponId : WearGuardId; }
 
     /// The copies that the next level takes; 1 at the top level.
     int GearUpNextCount(int gearId) const { return GearLevelMax(gearId) ? 1 : CostOf(m_items.At(gearId)); }
@@ -84,7 +85,6 @@ private:
     static bool IsOpen();
     static bool HasSlot(GearType type) { return type == GearType::Weapon || type == GearType::Guard; }
     static GearType TypeOf(int gearId);
-    int WornId(GearType type) const { return type == GearType::Weapon ? WearWeaponId : WearGuardId; }
     double SumOf(GearType type) const;
     bool GearRed(GearType pageType) const;
     void Wear(int& slot, int gearId);

@@ -25,6 +25,13 @@ struct ItemData
 class ItemInfo : public GrowthInfo
 {
 public:
+    /// In table order.
+    std::vector<int> GetIds() const { return m_items.Keys(); }
+    const ItemData& GetItem(int id) const { return m_items.At(id); }
+
+    /// The item that fusion makes, 0 or less for none. Throws for an id without a row.
+    virtual int TargetOf(int id) const = 0;
+
     /// What the last upgrade did: the items that it levelled, the level that each had before, and those that it fused.
     const std::vector<int>& GetLevelUpList() const { return m_levelUpList; }
     const std::vector<int>& GetLevelUpLevelList() const { return m_levelUpLevelList; }
@@ -38,9 +45,6 @@ protected:
         int FusionSpend = -1;
         int FusionGain = -1;
     };
-
-    /// The item that fusion makes, 0 or less for none. Throws for an id without a row.
-    virtual int TargetOf(int id) const = 0;
 
     /// The copies that the item's next level takes, or at the top level one fusion.
     virtual int CostOf(const ItemData& item) const = 0;

@@ -57,7 +57,7 @@ double PartnerInfo::GetEquipPartnerAtks() const
 
 void PartnerInfo::Equip(int site, int id)
 {
-    SetSite(site, id);
+    SiteItemInfo::Equip(site, id);
     Events().Broadcast(GameDataEvents::PROP_CHANGE); // The combat value counts the partners on sites.
 }
 

@@ -23,15 +23,11 @@ public:
     /// The attacks of the partners on open sites, added up.
     double GetEquipPartnerAtks() const;
 
-    void Equip(int site, int id);
+    void Equip(int site, int id) override;
 
     void AddPartner(int id, int count, int pathType) { Grant({{id, count}}, pathType); }
     void AddPartnersByDic(const OrderedMap<int, int>& dic, int pathType) { Grant(dic, pathType); }
     void AddPartners(const std::vector<int>& list, int pathType) { GrantEach(list, pathType); }
-
-    /// The partner whom the details screen shows. It is not saved.
-    int GetOpenPartner() const { return m_openId; }
-    void SetOpenPartner(int id) { m_openId = id; }
 
 private:
     void ResetRecords() override;

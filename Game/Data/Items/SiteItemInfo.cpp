@@ -79,13 +79,25 @@ bool SiteItemInfo::IsSiteOpen(int site) const
     return CommonUtils::GetLevelUnlockValue(GetSiteGate(site));
 }
 
-bool SiteItemInfo::RedPoint() const
+std::optional<int> SiteItemInfo::FindSite(int id) const
 {
-    const auto isVacant = [this](const auto& site) { return site.second == 0 && IsSiteOpen(site.first); };
-    return IsSiteOpen(0) && (std::ranges::any_of(SiteInfos, isVacant) || IsCanLevelUp());
+    const auto found = std::ranges::find_if(SiteInfos, [id](const auto& site) { return site.second == id; });
+    return found != SiteInfos.end() ? std::optional(found->first) : std::nullopt;
 }
 
-void SiteItemInfo::SetSite(int site, int id)
+std::optional<int> SiteItemInfo::FindVacantSite() const
+{
+    const auto isVacant = [this](const auto& site) { return site.second == 0 && IsSiteOpen(site.first); };
+    const auto found = std::ranges::find_if(SiteInfos, isVacant);
+    return found != SiteInfos.end() ? std::optional(found->first) : std::nullopt;
+}
+
+bool SiteItemInfo::RedPoint() const
+{
+    return IsSiteOpen(0) && (FindVacantSite() || IsCanLevelUp());
+}
+
+void SiteItemInfo::Equip(int site, int id)
 {
     CheckItemOrNone(id);
     SiteInfos.At(site) = id;

@@ -10,6 +10,16 @@ namespace Game::inline Data
 class SiteItemInfo : public ItemInfo
 {
 public:
+    /// The row of the item's quality and level.
+    struct LevelRow
+    {
+        std::string_view Owned;
+        int Cost;
+    };
+
+    /// That of level 1 for an item that is not owned.
+    LevelRow GetLevelRow(int id) const { return LevelRowOf(GetItem(id)); }
+
     /// The copies that the item's next level or fusion takes; 0 for an id that the store does not hold.
     int GetCostCount(int id) const;
     bool IsCanUpgrade(int id) const;
@@ -21,6 +31,17 @@ public:
     /// The "levelUnlock" row that opens the site.
     int GetSiteGate(int site) const { return static_cast<int>(m_kind.FirstGate) + site; }
     bool IsSiteOpen(int site) const;
+
+    /// The first site that holds the item, and the first that is open and empty.
+    std::optional<int> FindSite(int id) const;
+    std::optional<int> FindVacantSite() const;
+
+    /// Puts the item, or 0 for none, on the site; saves and announces it.
+    virtual void Equip(int site, int id);
+
+    /// The item that the details screen shows. It is not saved.
+    int GetOpenId() const { return m_openId; }
+    void SetOpenId(int id) { m_openId = id; }
 
     void SingleUpgrade(int id) { Upgrade({id}); }
     void OneKeyUpgrade() { Upgrade(m_items.Keys()); }
@@ -39,13 +60,6 @@ protected:
         Sources Reports;
     };
 
-    /// The row of the item's quality and level.
-    struct LevelRow
-    {
-        std::string_view Owned;
-        int Cost;
-    };
-
     explicit SiteItemInfo(const Kind& kind) : m_kind(kind) {}
 
     void MapJson(JsonFields& fields) override;
@@ -54,14 +68,9 @@ protected:
     /// Leaves no items, and every site empty.
     void ResetRecords() override;
 
-    /// Puts the item, or 0 for none, on the site; saves and announces it.
-    void SetSite(int site, int id);
-
     /// Maps a value for each site as an array of objects with one member. A short array leaves the rest alone.
     static void MapSites(JsonFields& fields, std::string_view key, std::string_view member, OrderedMap<int, int>& sites,
                          Absent absent);
-
-    int m_openId = 0;
 
 private:
     void CheckRecords() const override;
@@ -71,6 +80,7 @@ private:
     void Upgrade(const std::vector<int>& ids);
 
     Kind m_kind;
+    int m_openId = 0;
 };
 
 }

@@ -24,7 +24,7 @@ public:
     double GetSkillProp(int id) const;
     double GetSkillPropAddRate(int skillId) const;
 
-    void EquipSkill(int site, int id) { SetSite(site, id); }
+    void EquipSkill(int site, int id) { Equip(site, id); }
 
     /// The site's hint has been seen, for good.
     void ClickedSkill(int site);
@@ -32,10 +32,6 @@ public:
     void AddSkill(int id, int count, int pathType) { Grant({{id, count}}, pathType); }
     void AddSkillsByDic(const OrderedMap<int, int>& dic, int pathType) { Grant(dic, pathType); }
     void AddSkills(const std::vector<int>& list, int pathType) { GrantEach(list, pathType); }
-
-    /// The skill that the details screen shows. It is not saved.
-    int GetOpenSkill() const { return m_openId; }
-    void SetOpenSkill(int id) { m_openId = id; }
 
     /// 1 for each site whose hint has been seen, else 0.
     OrderedMap<int, int> SiteClickedInfos;

@@ -90,9 +90,14 @@ double RelicInfo::GetAdditionById(int relicId) const
     return row.OwnedUp * GetRelicLevelById(relicId) + row.Owned;
 }
 
+bool RelicInfo::IsWorn(int relicId) const
+{
+    return std::ranges::count(m_wearRelic, relicId) > 0;
+}
+
 double RelicInfo::GetRelicSkillUp(int relicId) const
 {
-    if (std::ranges::count(m_wearRelic, relicId) == 0)
+    if (!IsWorn(relicId))
         return 0;
     return Tables().GetRelic(relicId)->EffectUp * (GetRelicLevelById(relicId) - 1.0);
 }

@@ -44,6 +44,7 @@ public:
 
     /// The relic in each slot that has opened: entry 0 is that of type 1.
     const std::vector<int>& GetWearRelic() const { return m_wearRelic; }
+    bool IsWorn(int relicId) const;
 
     /// The type that the relic screen last showed. It is not saved.
     int GetShowRelicType() const { return m_showRelicType; }
