@@ -60,7 +60,7 @@ void GearDetailsView::OnViewOpenAnimationBegin()
 
 void GearDetailsView::OnViewOpenAnimationEnd()
 {
-    Events().Broadcast(GameDataEvents::VIEW_FINISHED_FOR_GUIDE, Ref<UIView>(this));
+    Events().Broadcast(GameDataEvents::VIEW_FINISHED_FOR_GUIDE, this);
 }
 
 void GearDetailsView::Fill()

@@ -1,7 +1,7 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Items/GearInfo.h"
-#include "Game/Utility/ItemUtils.h"
+#include "Game/Utility/ItemCells.h"
 #include "Game/Views/Common/MsgPopView.h"
 #include "Game/Views/Gear/GearDetailsView.h"
 #include "Game/Views/Gear/GearUpShowView.h"

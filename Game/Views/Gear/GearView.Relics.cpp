@@ -46,7 +46,7 @@ void GearView::FillRelicPage(bool animated)
     relics.UpdateAddition();
     const double cost = relics.GetNextRelicUnLockCost();
     const bool hasNext = cost > 0;
-    const std::string coin = ItemUtils::GetResourceIcon(ResourceType::TreasureCoin);
+    const std::string coin = ItemUtils::GetResourceIcon(static_cast<int>(ResourceType::TreasureCoin));
 
     Binding page;
     page.List("RelicVScrollRect", SlotCount, SlotRow).Animated(animated).InPlace(!animated);

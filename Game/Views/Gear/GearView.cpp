@@ -40,7 +40,7 @@ void GearView::OnViewOpenAnimationBegin()
 
 void GearView::OnViewOpenAnimationEnd()
 {
-    Events().Broadcast(GameDataEvents::VIEW_FINISHED_FOR_GUIDE, Ref<UIView>(this));
+    Events().Broadcast(GameDataEvents::VIEW_FINISHED_FOR_GUIDE, this);
 }
 
 void GearView::OnViewClosed()

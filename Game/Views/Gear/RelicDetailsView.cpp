@@ -48,7 +48,7 @@ void RelicDetailsView::OnViewOpenAnimationBegin()
 
 void RelicDetailsView::OnViewOpenAnimationEnd()
 {
-    Events().Broadcast(GameDataEvents::VIEW_FINISHED_FOR_GUIDE, Ref<UIView>(this));
+    Events().Broadcast(GameDataEvents::VIEW_FINISHED_FOR_GUIDE, this);
 }
 
 void RelicDetailsView::FillToggles()
@@ -82,7 +82,7 @@ void RelicDetailsView::Fill()
     const double cost = relics.GetUpRelicCost(id);
     const std::string bonus = "+" + PercentText(relics.GetAdditionById(id));
     const std::string held = CommonUtils::DoubleToString(Player().GetRes(ResourceType::TreasureCoin));
-    const std::string coin = ItemUtils::GetResourceIcon(ResourceType::TreasureCoin);
+    const std::string coin = ItemUtils::GetResourceIcon(static_cast<int>(ResourceType::TreasureCoin));
     const auto [state, stateColor] = StateOf(id);
 
     Binding card = Bind().Text("_NameTxt", relic.Name).Text("_DesTxt", relic.Desc).Image("_IconImg", relic.Icon);

@@ -19,7 +19,7 @@ void SiteItemInfoView::RegisterHandlers(HandlerTable& handlers)
 
 void SiteItemInfoView::OnViewOpened()
 {
-    Events().Broadcast(GameDataEvents::VIEW_FINISHED_FOR_GUIDE, Ref<UIView>(this));
+    Events().Broadcast(GameDataEvents::VIEW_FINISHED_FOR_GUIDE, this);
 }
 
 Binding SiteItemInfoView::Heading(const std::string& name, int quality)

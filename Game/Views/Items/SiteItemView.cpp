@@ -35,7 +35,7 @@ void SiteItemView::OnViewOpenAnimationBegin()
 
 void SiteItemView::OnViewOpenAnimationEnd()
 {
-    Events().Broadcast(GameDataEvents::VIEW_FINISHED_FOR_GUIDE, Ref<UIView>(this));
+    Events().Broadcast(GameDataEvents::VIEW_FINISHED_FOR_GUIDE, this);
 }
 
 void SiteItemView::LateUpdate()
