@@ -1,0 +1,54 @@
+#include "Game/Views/Blessings/BlessView.h"
+
+#include "Game/Data/Blessings/BlessInfo.h"
+#include "Tests/Game/Views/Items/GrowthScreenTest.h"
+
+namespace Tests
+{
+namespace
+{
+
+class BlessViewTest : public GrowthScreenTest
+{
+protected:
+    /// Starts the blessings of gold and of attack, with so many seconds left.
+    void RunFor(int gold, int attack)
+    {
+        const auto row = [](BlessType type, int left) {
+            return Format(R"("{0}": {"Exp": 1, "Level": 1, "AlreadyTime": {1}})", static_cast<int>(type),
+                          BlessInfo::GetDurationTime(type) * 60 - left);
+        };
+        Load(Blessings, "{" + row(BlessType::Gold, gold) + "," + row(BlessType::Atk, attack) + "}");
+    }
+
+    BlessInfo& Blessings = *Player().BlessInfo;
+};
+
+TEST_F(BlessViewTest, AnOverdueBlessingEndsAndTheOthersCountOn)
+{
+    for (const int left : {0, -1, -50})
+    {
+        RunFor(left, 100);
+        auto& view = Open<BlessView>();
+        EXPECT_FALSE(Blessings.IsRunning(BlessType::Gold)) << left;
+        EXPECT_EQ(TextOf(view, "_Time1Txt"), "");
+        EXPECT_EQ(TextOf(view, "_Time2Txt"), "00:01:40");
+
+        Blessings.AddTimeByType(BlessType::Atk);
+        Run(1.1);
+        EXPECT_EQ(TextOf(view, "_Time2Txt"), "00:01:39");
+        Click(view, "CloseBtn");
+    }
+}
+
+TEST_F(BlessViewTest, TheTickerStopsWithTheScreen)
+{
+    RunFor(100, 40);
+    Click(Open<BlessView>(), "CloseBtn");
+    RunFor(0, 40);
+    Run(3);
+    EXPECT_TRUE(Blessings.IsRunning(BlessType::Gold));
+}
+
+}
+}
