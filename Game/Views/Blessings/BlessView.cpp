@@ -7,12 +7,11 @@
 #include "Game/Data/Blessings/BlessInfo.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/GameDataEvents.h"
+#include "Game/Utility/UnitTexts.h"
 #include "Game/Utility/Unlocks.h"
 #include "Game/Views/Blessings/BlessOutstandingView.h"
 #include "Game/Views/Common/MsgPopView.h"
 #include "Game/Views/Items/GrowthBindings.h"
-
-#include <fmt/format.h>
 
 namespace Game::inline Views
 {
@@ -110,8 +109,7 @@ void BlessView::FillTimes()
         if (blessings.IsRunning(type) && blessings.SecondsLeft(type) <= 0)
             blessings.StopTimeByType(type);
 
-        const int64_t left = blessings.SecondsLeft(type);
-        const std::string clock = fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
+        const std::string clock = CommonUtils::ClockText(static_cast<double>(blessings.SecondsLeft(type)));
         RefreshView(Bind().Text(Format("_Time{0}Txt", static_cast<int>(type)), blessings.IsRunning(type) ? clock : ""));
     }
 }

@@ -1,3 +1,4 @@
+#include "Game/Views/Gear/GearView.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Items/GearInfo.h"
@@ -5,7 +6,6 @@
 #include "Game/Views/Common/MsgPopView.h"
 #include "Game/Views/Gear/GearDetailsView.h"
 #include "Game/Views/Gear/GearUpShowView.h"
-#include "Game/Views/Gear/GearView.h"
 #include "Game/Views/Items/GrowthBindings.h"
 
 namespace Game::inline Views

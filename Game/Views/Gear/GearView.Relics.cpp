@@ -1,10 +1,10 @@
+#include "Game/Views/Gear/GearView.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Relics/RelicInfo.h"
 #include "Game/Utility/BigNumbers.h"
 #include "Game/Utility/ItemUtils.h"
 #include "Game/Views/Common/MsgPopView.h"
-#include "Game/Views/Gear/GearView.h"
 #include "Game/Views/Gear/RelicDetailsView.h"
 #include "Game/Views/Items/GrowthBindings.h"
 
