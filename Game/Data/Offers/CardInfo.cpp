@@ -1,0 +1,72 @@
+#include "Game/Data/Offers/CardInfo.h"
+
+#include "Engine/Core/Clock.h"
+#include "Framework/Runtime/EventBus.h"
+#include "Game/Configs/GameConfigManager.h"
+#include "Game/Data/SourceCodes.h"
+#include "Game/GameDataEvents.h"
+#include "Game/Utility/Grants.h"
+
+namespace Game::inline Data
+{
+namespace
+{
+
+/// The running clock may cross midnight a moment early.
+constexpr int EarlySeconds = 60;
+
+DateTime EndOf(const CardData& card)
+{
+    return DateTime::FromFileTime(card.BeginTime).AddDays(Tables().GetChargevipConfig(card.Id)->Days);
+}
+
+}
+
+bool CardData::CanClaim() const
+{
+    return IsHave && RewardTime < Now().Date().ToFileTime();
+}
+
+void CardData::MapJson(JsonFields& fields)
+{
+    if (!fields.IsReading())
+        fields("Id", Id);
+    fields("IsHave", IsHave)("BeginTime", BeginTime)("RewardTime", RewardTime);
+}
+
+void CardInfo::Deserialize(const JsonData& data)
+{
+    GameData::Deserialize(data);
+    UpdateTime(0);
+}
+
+void CardInfo::DayCross(int /*crossDay*/, bool /*isInLine*/)
+{
+    UpdateTime(EarlySeconds);
+}
+
+void CardInfo::Deliver(CardType type)
+{
+    if (type == CardType::MonthCard)
+    {
+        UpdateTime(0);
+        MonthCard.BeginTime = (MonthCard.IsHave ? EndOf(MonthCard) : Now().Date()).ToFileTime();
+        MonthCard.IsHave = true;
+    }
+    else
+        LifeCard.IsHave = true;
+    Save();
+    Events().Broadcast(GameDataEvents::BUY_CARD);
+
+    const Reward& reward = Tables().GetChargevipConfig(type)->Reward;
+    CommonUtils::GetAsset(reward.Id, reward.Count, GainSource::CardPurchase);
+}
+
+void CardInfo::UpdateTime(int add)
+{
+    const bool wasBought = MonthCard.IsHave || MonthCard.BeginTime > 0;
+    if (wasBought && EndOf(MonthCard) <= Now().AddSeconds(add).Date())
+        Change(MonthCard, {.Id = MonthCard.Id});
+}
+
+}

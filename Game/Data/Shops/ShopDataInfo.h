@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Engine/Core/DateTime.h"
+#include "Engine/Tasks/Task.h"
+#include "Game/Configs/Records/ShopConfigs.h"
+#include "Game/Data/GameData.h"
+#include "Game/Data/Types/ResourceType.h"
+
+namespace Game::inline Data
+{
+
+/// What was bought of each row of the shop table, and the offers that come up by themselves.
+/// A pay id that is no row throws.
+class ShopDataInfo : public GameData
+{
+public:
+    /// Rows that change the game for good once they are bought.
+    static constexpr int AdFree = 6001;
+    static constexpr int LastingBlessings = 6002;
+
+    void Initialize() override;
+    void Deserialize(const JsonData& data) override;
+    void DayCross(int /*crossDay*/, bool /*isInLine*/) override { ClearDayShop(); }
+    void WeekCross() override { ClearWeekShop(); }
+    void SixClockWeekCross() {}
+
+    /// A free row is granted inside the call, a paid one when its order has shipped. The caller checks the limit.
+    Task<> Buy(int payId, int count);
+
+    /// All that a purchase brings: CountPurchase, then the row's goods with their pop-ups.
+    void Rewards(int payId, int count);
+
+    /// The two halves of Rewards, for orders that are recovered together and shown as one grant.
+    void CountPurchase(int payId, int count);
+    static void AddGoods(const ShopConfig& row, OrderedMap<ResourceType, double>& amounts);
+    static int GetReportPathType(ShopType payType);
+
+    /// In this cycle; a row shares the count of the row that it links to.
+    int GetShopBuyCount(int payId) const;
+    void ClearDayShop();
+    void ClearWeekShop();
+
+    /// The file time at which the row's offer began; 0 for never.
+    int64_t GetShopActivityTime(int payId) const { return m_shopDataPlayerInfos.At(payId).ActivityTime; }
+
+    /// Starts the limited packages of a level or, with a `levelId` below 1, the one named; none while three run.
+    void LimitPackage(int levelId, int appointPayId);
+
+    /// The first and the last end among the running packages; with none, the largest and the smallest date.
+    DateTime LimitPackageMinTime() const;
+    DateTime LimitPackageMaxTime() const;
+
+    /// Shows the once-only offers whose gates have opened. Every save of any store runs it, and it waits for the main
+    /// screen.
+    void PopPackage();
+    void Poped(int payId);
+
+private:
+    struct ShopDataPlayerInfo
+    {
+        int Count = 0;
+        int Pop = 0;
+        int64_t ActivityTime = 0;
+
+        void Add(int count) { Count = ToInt(static_cast<double>(Count) + count); }
+    };
+
+    void MapJson(JsonFields& fields) override;
+    void ClearCycles(std::initializer_list<ShopLimitCycleType> cycles);
+    bool IsOnSale(const ShopConfig& row) const;
+    DateTime EndOf(const ShopConfig& row) const;
+    std::vector<DateTime> RunningEnds() const;
+    void Activate(const ShopConfig& row);
+
+    OrderedMap<int, ShopDataPlayerInfo> m_shopDataPlayerInfos;
+};
+
+}
