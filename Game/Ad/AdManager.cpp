@@ -6,6 +6,8 @@
 #include "Game/Ad/AdAdapter.h"
 #include "Game/Data/Blessings/BlessInfo.h"
 #include "Game/Data/GameDataManager.h"
+#include "Game/Data/Quests/QuestInfo.h"
+#include "Game/Data/Shops/ShopDataInfo.h"
 #include "Game/DataReport/DataReportManager.h"
 #include "Game/GameDataEvents.h"
 
@@ -16,14 +18,14 @@ namespace
 
 bool IsAdFree()
 {
-    return false; // TODO(ShopDataInfo): whether GetShopBuyCount of the ad-free package, 6001, is 1 or more
+    return Player().ShopDataInfo->GetShopBuyCount(ShopDataInfo::AdFree) > 0;
 }
 
 void CountForThePlayer()
 {
     Player().BlessInfo->AddAdCount();
 
-    // TODO(QuestInfo): QuestAdd(WatchAds, 1, false, -1)
+    Player().QuestInfo->QuestAdd(QuestActiveId::WatchAds, 1);
 }
 
 void OnStarted(int customCode, const std::string& /*adUid*/, int /*errCode*/, const std::string& /*errMsg*/)

@@ -2,7 +2,9 @@
 
 #include "Engine/Core/Clock.h"
 #include "Game/Data/Progress/LevelInfo.h"
+#include "Game/Data/Quests/QuestInfo.h"
 #include "Game/Data/Rollover.h"
+#include "Game/Data/Shops/ShopDataInfo.h"
 
 namespace Game::inline Data
 {
@@ -18,7 +20,7 @@ constexpr std::string_view RolloverOrder[] = {
 
 void CountWeeklySign()
 {
-    // TODO(QuestInfo): QuestAdd(WeeklySign, 1, false, -1)
+    Player().QuestInfo->QuestAdd(QuestActiveId::WeeklySign, 1);
 }
 
 }
@@ -32,9 +34,9 @@ void GameDataManager::DayCross(int offsetDay, bool isInLine)
     }
     if (Rollover::CrossesMonday(Rollover::Midnight(isInLine), offsetDay))
     {
-        // TODO(QuestInfo): WeekCross
+        QuestInfo->WeekCross();
         CountWeeklySign();
-        // TODO(ShopDataInfo): WeekCross
+        ShopDataInfo->WeekCross();
     }
 }
 
@@ -47,9 +49,9 @@ void GameDataManager::SixClockCross(int offsetDay, bool isInLine)
     }
     if (Rollover::CrossesMonday(Rollover::SixClock(), offsetDay))
     {
-        // TODO(QuestInfo): SixClockWeekCross
+        QuestInfo->SixClockWeekCross();
         CountWeeklySign();
-        // TODO(ShopDataInfo): SixClockWeekCross
+        ShopDataInfo->SixClockWeekCross();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Framework/Runtime/Audio/AudioManager.h"
 #include "Framework/Runtime/EventBus.h"
 #include "Game/Configs/GameConfigManager.h"
+#include "Game/Data/Activities/ActivityInfo.h"
 #include "Game/Data/DataUploader.h"
 #include "Game/Data/GameData.h"
 #include "Game/Data/Hero/HeroInfo.h"
@@ -154,7 +155,7 @@ void GameDataManager::OnPropChanged()
 
 void GameDataManager::OnProgressChanged()
 {
-    // TODO(ActivityInfo): UpdateActivityInfo
+    ActivityInfo->UpdateActivityInfo();
 }
 
 }

@@ -1,6 +1,9 @@
 #include "Game/Data/PlayerStores.h"
 
 #include "Game/Configs/GameConfigManager.h"
+#include "Game/Data/Activities/ActivityInfo.h"
+#include "Game/Data/Activities/SevenChallengeInfo.h"
+#include "Game/Data/Activities/SevenLoginInfo.h"
 #include "Game/Data/Blessings/BlessInfo.h"
 #include "Game/Data/Book/BookInfo.h"
 #include "Game/Data/Hero/HeroInfo.h"
@@ -10,12 +13,22 @@
 #include "Game/Data/Items/GearInfo.h"
 #include "Game/Data/Items/PartnerInfo.h"
 #include "Game/Data/Items/SkillInfo.h"
+#include "Game/Data/Mail/BulletinBoardInfo.h"
+#include "Game/Data/Mail/MailBoxInfo.h"
 #include "Game/Data/Mine/MineInfo.h"
+#include "Game/Data/Offers/CardInfo.h"
+#include "Game/Data/Offers/FundsInfo.h"
+#include "Game/Data/Offers/PassInfo.h"
 #include "Game/Data/Progress/FlyBoxInfo.h"
 #include "Game/Data/Progress/GuideInfo.h"
 #include "Game/Data/Progress/LevelInfo.h"
 #include "Game/Data/Progress/PlayerInfo.h"
+#include "Game/Data/Quests/DailyTaskInfo.h"
+#include "Game/Data/Quests/MainLineInfo.h"
+#include "Game/Data/Quests/QuestInfo.h"
 #include "Game/Data/Relics/RelicInfo.h"
+#include "Game/Data/Shops/ShopDataInfo.h"
+#include "Game/Data/Shops/ShopInfo.h"
 #include "Game/Data/Talents/TalentInfo.h"
 #include "Game/Data/Traits/TraitInfo.h"
 #include "Game/Data/Wallet/AssetsInfo.h"
@@ -33,35 +46,35 @@ void PlayerStores::Add(Ref<Store>& store)
 void PlayerStores::CreateStores()
 {
     Add(AssetsInfo);
-    // TODO(MainLineInfo): Add(MainLineInfo);
+    Add(MainLineInfo);
     Add(LevelInfo);
     Add(RoleInfo);
     Add(GearInfo);
     Add(BookInfo);
-    // TODO(QuestInfo): Add(QuestInfo);
-    // TODO(ShopDataInfo): Add(ShopDataInfo);
-    // TODO(DailyTaskInfo): Add(DailyTaskInfo);
+    Add(QuestInfo);
+    Add(ShopDataInfo);
+    Add(DailyTaskInfo);
     Add(BlessInfo);
     Add(TraitInfo);
     Add(RelicInfo);
     Add(PropLevelInfo);
     Add(SkillInfo);
     Add(PartnerInfo);
-    // TODO(ShopInfo): Add(ShopInfo);
+    Add(ShopInfo);
     Add(TalentInfo);
     Add(InstituteInfo);
     Add(MineInfo);
-    // TODO(PassInfo): Add(PassInfo);
-    // TODO(ActivityInfo): Add(ActivityInfo);
-    // TODO(SevenChallengeInfo): Add(SevenChallengeInfo);
+    Add(PassInfo);
+    Add(ActivityInfo);
+    Add(SevenChallengeInfo);
     Add(FlyBoxInfo);
     Add(PlayerInfo);
-    // TODO(MailBoxInfo): Add(MailBoxInfo);
-    // TODO(SevenLoginInfo): Add(SevenLoginInfo);
+    Add(MailBoxInfo);
+    Add(SevenLoginInfo);
     Add(GuideInfo);
-    // TODO(BulletinBoardInfo): Add(BulletinBoardInfo);
-    // TODO(FundsInfo): Add(FundsInfo);
-    // TODO(CardInfo): Add(CardInfo);
+    Add(BulletinBoardInfo);
+    Add(FundsInfo);
+    Add(CardInfo);
 
     HeroInfo = New<Data::HeroInfo>();
 }
@@ -86,7 +99,8 @@ Checked<GameData> PlayerStores::FindGameData(std::string_view dataName) const
 void PlayerStores::CheckSavedTables()
 {
     for (const char* table : {"hero", "gear", "collection", "blessType", "traitCost", "relic", "skill", "partner",
-                              "Mastery", "mineResearch", "Guide"})
+                              "Mastery", "mineResearch", "Guide", "quest", "shop", "pass", "fundsRewards",
+                              "sevenChallenge", "sevenReward", "sevenLogin", "mailbox"})
     {
         if (!Tables().IsComplete(table))
             throw Error(Format("Cannot load the player: table {0} is incomplete", table));

@@ -22,10 +22,19 @@ int WholeDays(int64_t stamp, DateTime moment)
     return since.AddDays(midnights) <= moment ? midnights : midnights - 1;
 }
 
+int DayNumber(int64_t stamp)
+{
+    return Now().DaysSince(DateTime::FromFileTime(stamp)) + 1;
+}
+
+int DaysSinceMonday(DateTime day)
+{
+    return (day.LocalParts().DayOfWeek + 6) % 7;
+}
+
 bool CrossesMonday(DateTime day, int days)
 {
-    const int daysSinceMonday = (day.LocalParts().DayOfWeek + 6) % 7;
-    return daysSinceMonday < days;
+    return DaysSinceMonday(day) < days;
 }
 
 }

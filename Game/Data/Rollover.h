@@ -16,6 +16,12 @@ DateTime SixClock();
 /// How often the stamp's time of day has come round by `moment`; 0 or less for a stamp in the future.
 int WholeDays(int64_t stamp, DateTime moment);
 
+/// 1 on the stamp's date, 2 from the next midnight on.
+int DayNumber(int64_t stamp);
+
+/// 0 on a Monday, 6 on a Sunday.
+int DaysSinceMonday(DateTime day);
+
 /// Whether a Monday is among the `days` days that end with `day`.
 bool CrossesMonday(DateTime day, int days);
 

@@ -17,7 +17,11 @@ inline constexpr int LoopLevel = 13;
 inline constexpr int OfflineReward = 13;
 inline constexpr int MainLineQuest = 14;
 inline constexpr int DailyTask = 15;
+inline constexpr int GemShop = 16;
+inline constexpr int LifeLongShop = 17;
+inline constexpr int CycleShop = 18;
 inline constexpr int DrillAd = 18;
+inline constexpr int FunctionShop = 19;
 inline constexpr int Pass = 20;
 inline constexpr int SevenChallenge = 21;
 inline constexpr int Mail = 22;
@@ -27,12 +31,14 @@ inline constexpr int HeroLevel = 25;
 inline constexpr int TalentReset = 26;
 inline constexpr int ShippedOrder = 27;
 inline constexpr int KeyRefill = 28;
+inline constexpr int FirstCharge = 29;
 inline constexpr int SevenLogin = 29;
 inline constexpr int LevelFund = 30;
 inline constexpr int PartnerFund = 31;
 inline constexpr int MineFund = 32;
 inline constexpr int MonthCard = 33;
 inline constexpr int LifeCard = 34;
+inline constexpr int CardPurchase = 34;
 
 }
 

@@ -6,6 +6,7 @@
 #include "Game/Data/Hero/RoleInfo.h"
 #include "Game/Data/Mine/MineInfo.h"
 #include "Game/Data/Progress/LevelInfo.h"
+#include "Game/Data/Quests/MainLineInfo.h"
 #include "Game/Data/Types/UnlockType.h"
 #include "Game/Utility/CommonUtils.h"
 #include "Game/Views/Common/MsgPopView.h"
@@ -15,17 +16,19 @@ namespace Game::inline Utility
 namespace
 {
 
-/// Main-line quests are numbered from here.
-constexpr int MainLineBase = 20000;
-
 bool Holds(UnlockType type, int value)
 {
     switch (type)
     {
     case UnlockType::Level: return Player().LevelInfo->RecordLevelId() >= value;
     case UnlockType::Mine: return Player().MineInfo->Meter >= value;
-    // TODO(MainLineInfo): MainLine holds when GetMainLineUnLockIndex() is above value, or -1 (no quest is left)
-    // TODO(MainLineInfo): MainLineCanGet holds when MainLineIsFinsh() and GetMainLineUnLockIndex() == value
+    case UnlockType::MainLine:
+    {
+        const int current = Player().MainLineInfo->GetMainLineUnLockIndex();
+        return current > value || current == -1; // Finishing the last quest must not shut the gates again.
+    }
+    case UnlockType::MainLineCanGet:
+        return Player().MainLineInfo->GetMainLineUnLockIndex() == value && Player().MainLineInfo->MainLineIsFinsh();
     case UnlockType::ASPD: return Player().PropLevelInfo->ASPDLevel >= value;
     case UnlockType::DoubleShot: return Player().PropLevelInfo->DoubleShotLevel >= value;
     case UnlockType::RoleCount: return Player().RoleInfo->HeroCount() >= value;
@@ -45,7 +48,7 @@ void Explain(UnlockType type, int value, std::string& tip)
         break;
     }
     case UnlockType::Mine: tip = Format(Word("UnlockTest1"), value); break;
-    case UnlockType::MainLine: tip = Format(Word("UnlockTest2"), int64_t{value} - MainLineBase); break;
+    case UnlockType::MainLine: tip = Format(Word("UnlockTest2"), int64_t{value} - MainLineInfo::BaseId); break;
     case UnlockType::ASPD: tip = Format(Word("UnlockTest3"), value); break;
     case UnlockType::DoubleShot: tip = Format(Word("UnlockTest4"), value); break;
     case UnlockType::TraitCount:

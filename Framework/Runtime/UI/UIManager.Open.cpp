@@ -30,7 +30,11 @@ void UIManager::OpenViewByName(const std::string& viewName, AnyUIData data, View
 {
     if (HaveProcessingView())
     {
-        m_delayActions.emplace_back([this, viewName, data, callback] { OpenViewByName(viewName, data, callback); });
+        m_awaitedViews.push_back(viewName);
+        m_delayActions.emplace_back([this, viewName, data, callback] {
+            m_awaitedViews.pop_front();
+            OpenViewByName(viewName, data, callback);
+        });
         return;
     }
     m_processingView = viewName;
@@ -50,6 +54,12 @@ void UIManager::OpenViewByName(const std::string& viewName, AnyUIData data, View
     }
     else
         CreateView(viewName, std::move(data), std::move(callback));
+}
+
+bool UIManager::IsOpenOrAwaited(std::string_view viewName) const
+{
+    return GetOpenedViewByName(viewName) || viewName == m_processingView ||
+           std::ranges::count(m_awaitedViews, viewName) > 0;
 }
 
 void UIManager::CreateView(const std::string& name, AnyUIData data, ViewCallback<UIView> callback)

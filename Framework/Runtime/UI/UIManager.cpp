@@ -21,6 +21,7 @@ Task<> UIManager::Startup()
 Task<> UIManager::Shutdown()
 {
     m_delayActions.clear();
+    m_awaitedViews.clear();
     m_processingView.clear();
     for (const Ref<SceneObject>& layer : m_layers.Values())
         Engine::Destroy(layer);

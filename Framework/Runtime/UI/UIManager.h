@@ -55,6 +55,9 @@ public:
 
     Ref<UIView> GetOpenedViewByName(std::string_view viewName) const;
 
+    /// Whether the view is open, is being loaded, or waits for its turn to open.
+    bool IsOpenOrAwaited(std::string_view viewName) const;
+
     /// In the order of their opening.
     std::vector<Ref<UIView>> OpenedViews() const { return m_openedViews.Values(); }
     bool HaveProcessingView() const { return !m_processingView.empty(); }
@@ -79,6 +82,7 @@ private:
     OrderedMap<std::string, Ref<UIView>> m_openedViews;
     OrderedMap<std::string, Ref<UIView>> m_closedViews;
     std::deque<std::function<void()>> m_delayActions;
+    std::deque<std::string> m_awaitedViews; ///< Those whose opening is among m_delayActions.
     std::string m_processingView;
 };
 

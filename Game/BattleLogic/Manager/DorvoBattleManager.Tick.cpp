@@ -6,6 +6,8 @@
 #include "Game/BattleLogic/Effects/DorvoEffect.h"
 #include "Game/BattleLogic/Stage/DorvoBattleBackground.h"
 #include "Game/Data/GameDataManager.h"
+#include "Game/Data/Quests/MainLineInfo.h"
+#include "Game/Data/Quests/QuestInfo.h"
 #include "Game/Data/Wallet/AssetsInfo.h"
 
 namespace Game::inline BattleLogic
@@ -66,8 +68,8 @@ void DorvoBattleManager::FlushKills()
         m_questPassedTime.Start();
         if (const int kills = std::exchange(m_defeatEnemyCount, 0); kills > 0)
         {
-            // TODO(MainLineInfo): UpdataDic(DefeatEnemy, kills, 0, -1)
-            // TODO(QuestInfo): QuestAdd(DefeatEnemy, kills, false, -1)
+            Player().MainLineInfo->UpdataDic(kills);
+            Player().QuestInfo->QuestAdd(QuestActiveId::DefeatEnemy, kills);
         }
     }
 

@@ -2,6 +2,8 @@
 #include "Framework/Runtime/EventBus.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
+#include "Game/Data/Quests/QuestInfo.h"
+#include "Game/Data/Shops/ShopDataInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/Unlocks.h"
 
@@ -23,7 +25,7 @@ BlessInfo::BlessInfo()
 
 void BlessInfo::OnShopDataChanged(const Payload& payload)
 {
-    if (const int* bought = payload.Find<int>(); !bought || *bought != LastingBlessings)
+    if (const int* bought = payload.Find<int>(); !bought || *bought != ShopDataInfo::LastingBlessings)
         return;
     for (const BlessType type : TimedTypes)
         BlessAddExp(type);
@@ -61,7 +63,7 @@ void BlessInfo::BlessAddExp(BlessType type)
 {
     if (Of(type).IsRunning())
         return;
-    // TODO(QuestInfo): QuestAdd(QuestActiveId::ReceiveBlessing, 1, false, -1)
+    Player().QuestInfo->QuestAdd(QuestActiveId::ReceiveBlessing, 1);
     EarnExp(type);
     SetAlreadyTime(type, 0);
 }
@@ -82,7 +84,8 @@ void BlessInfo::AddTimeByType(BlessType type)
 void BlessInfo::StopTimeByType(BlessType type)
 {
     SetAlreadyTime(type, NotRunning);
-    // TODO(ShopDataInfo): when GetShopBuyCount(LastingBlessings) > 0, BlessAddExp(type)
+    if (Player().ShopDataInfo->GetShopBuyCount(ShopDataInfo::LastingBlessings) > 0)
+        BlessAddExp(type);
 }
 
 void BlessInfo::SetAlreadyTime(BlessType type, int64_t seconds)

@@ -3,6 +3,7 @@
 #include "Framework/Runtime/EventBus.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
+#include "Game/Data/Quests/QuestInfo.h"
 #include "Game/Data/Types/QuestType.h"
 #include "Game/GameDataEvents.h"
 
@@ -127,10 +128,8 @@ void PropLevelInfo::UpgradeProp(PropType type)
 
 void PropLevelInfo::SaveData(PropType type)
 {
-    if (const Attribute* attribute = FindAttribute(type); attribute)
-    {
-        // TODO(QuestInfo): QuestAdd(attribute->Quest, this->*attribute->Level, true, -1)
-    }
+    if (const Attribute* attribute = FindAttribute(type))
+        Player().QuestInfo->QuestAdd(attribute->Quest, this->*attribute->Level, true);
     Player().UseRes(ResourceType::Gold, 0, SpendSource::None); // Saves what the run has spent.
     Save();
 }

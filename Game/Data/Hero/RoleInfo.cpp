@@ -4,6 +4,7 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Hero/HeroInfo.h"
+#include "Game/Data/Quests/QuestInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/Unlocks.h"
 
@@ -143,7 +144,7 @@ void RoleInfo::UpHero(int heroId)
         Player().OnGetResource(ResourceType::SP, 1, GainSource::HeroLevel);
     }
 
-    // TODO(QuestInfo): QuestAdd(QuestActiveId::UpgradeMushroom, 1, false, -1)
+    Player().QuestInfo->QuestAdd(QuestActiveId::UpgradeMushroom, 1);
     Player().UseRes(ResourceType::Exp, 1, SpendSource::HeroExp);
     PublishAdditions();
     Save();

@@ -4,6 +4,7 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Hero/HeroInfo.h"
+#include "Game/Data/Quests/QuestInfo.h"
 #include "Game/Data/Rollover.h"
 #include "Game/Utility/Unlocks.h"
 #include "Game/Views/Common/MsgPopView.h"
@@ -110,7 +111,8 @@ void InstituteInfo::LevelUp()
     ShowToast(Word("MineResearch", research.Config->Name));
     if (!research.IsMax()) // A level beyond the table could not be loaded again.
         ++research.Level;
-    // TODO(QuestInfo): when research.Config->TaskId > 0, QuestAdd(QuestActiveId::MineResearch, 1, false, that TaskId)
+    if (research.Config->TaskId > 0)
+        Player().QuestInfo->QuestAdd(QuestActiveId::MineResearch, 1, false, research.Config->TaskId);
 
     LvUpID = 0;
     Time = 0;

@@ -6,6 +6,7 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Hero/HeroInfo.h"
+#include "Game/Data/Quests/QuestInfo.h"
 #include "Game/GameDataEvents.h"
 
 #include <cmath>
@@ -55,9 +56,9 @@ OrderedMap<ResourceType, double> DrawAutomaticRewards(int batches)
     return rewards;
 }
 
-void CountDestroyedCells(int /*count*/)
+void CountDestroyedCells(int count)
 {
-    // TODO(QuestInfo): QuestAdd(DestroyMineCell, count, false, -1)
+    Player().QuestInfo->QuestAdd(QuestActiveId::DestroyMineCell, count);
 }
 
 }

@@ -8,6 +8,7 @@
 #include "Game/Data/Items/GearInfo.h"
 #include "Game/Data/Items/PartnerInfo.h"
 #include "Game/Data/Items/SkillInfo.h"
+#include "Game/Data/Quests/QuestInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/CommonUtils.h"
 
@@ -26,9 +27,14 @@ bool Accepts(int itemId, double value)
     return std::isfinite(value);
 }
 
-void CountToolUse(ResourceType /*type*/, int /*count*/)
+void CountToolUse(ResourceType type, int count)
 {
-    // TODO(QuestInfo): QuestAdd(id, count, false, -1) with UseShovel for Pix, UseDrill for Drill, UseBomb for Bomb
+    if (type == ResourceType::Pix)
+        Player().QuestInfo->QuestAdd(QuestActiveId::UseShovel, count);
+    else if (type == ResourceType::Drill)
+        Player().QuestInfo->QuestAdd(QuestActiveId::UseDrill, count);
+    else if (type == ResourceType::Bomb)
+        Player().QuestInfo->QuestAdd(QuestActiveId::UseBomb, count);
 }
 
 }
