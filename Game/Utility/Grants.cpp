@@ -3,7 +3,9 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Hero/RoleInfo.h"
+#include "Game/Data/Progress/LevelInfo.h"
 #include "Game/Utility/CommonUtils.h"
+#include "Game/Utility/GoldRate.h"
 #include "Game/Utility/RewardPopups.h"
 
 #include <cmath>
@@ -16,6 +18,13 @@ namespace
 /// The assets table's types that are no kind of reward.
 constexpr int BoxType = 3;
 constexpr int BundleType = 8;
+
+/// What the level that the player is on pays for a count of HookCoin.
+double IdleGold(double count)
+{
+    const LevelConfig& level = *Tables().GetLevel(Player().LevelInfo->LevelId());
+    return CommonUtils::GetAddRateGold(count * 60 * CommonUtils::ConfigStringToDouble(level.Obtain), false);
+}
 
 void Grant(int id, double amount, int pathType, Granted& granted)
 {
@@ -51,6 +60,15 @@ void CommonUtils::GetAssets(const OrderedMap<ResourceType, double>& amounts, int
     for (const auto& [id, amount] : OrderedMap(amounts)) // A listener may change the caller's map.
         Grant(static_cast<int>(id), amount, pathType, granted);
     New<RewardPopups>(std::move(granted)).ShowNewItems();
+}
+
+void CommonUtils::AddUpGoods(const std::vector<Reward>& goods, OrderedMap<ResourceType, double>& amounts)
+{
+    for (const Reward& reward : goods)
+    {
+        const auto id = static_cast<ResourceType>(reward.Id);
+        amounts.FindOrAdd(id) += id == ResourceType::HookCoin ? IdleGold(reward.Count) : reward.Count;
+    }
 }
 
 void CommonUtils::GetAsset(int rewardId, double rewardCount, int pathType)

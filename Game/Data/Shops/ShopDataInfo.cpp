@@ -3,28 +3,15 @@
 #include "Framework/Runtime/EventBus.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
-#include "Game/Data/Progress/LevelInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Purchase/PurchaseManager.h"
 #include "Game/Utility/CommonUtils.h"
-#include "Game/Utility/GoldRate.h"
 #include "Game/Utility/Grants.h"
 
 #include <algorithm>
 
 namespace Game::inline Data
 {
-namespace
-{
-
-/// What the level that the player is on pays for a count of HookCoin.
-double IdleGold(double count)
-{
-    const LevelConfig& level = *Tables().GetLevel(Player().LevelInfo->LevelId());
-    return CommonUtils::GetAddRateGold(count * 60 * CommonUtils::ConfigStringToDouble(level.Obtain), false);
-}
-
-}
 
 void ShopDataInfo::Initialize()
 {
@@ -85,11 +72,7 @@ void ShopDataInfo::AddGoods(const ShopConfig& row, OrderedMap<ResourceType, doub
     std::vector<Reward> goods = CommonUtils::GetRewardByString(row.Goods);
     if (!goods.empty() && !row.ExtraLoot2.empty())
         goods.front().Count += CommonUtils::GetRewardByString(row.ExtraLoot2).front().Count;
-    for (const Reward& reward : goods)
-    {
-        const auto id = static_cast<ResourceType>(reward.Id);
-        amounts.FindOrAdd(id) += id == ResourceType::HookCoin ? IdleGold(reward.Count) : reward.Count;
-    }
+    CommonUtils::AddUpGoods(goods, amounts);
 }
 
 int ShopDataInfo::GetReportPathType(ShopType payType)
