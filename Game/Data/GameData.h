@@ -28,6 +28,9 @@ public:
     /// Throws for a text that it cannot use. The load then fails, and the text stays on the server as it is.
     virtual void Deserialize(const JsonData& data);
 
+    /// Deserialize, which also refuses a value of the wrong kind.
+    void LoadServerData(const JsonData& data);
+
     /// Marks the store as changed. The text is built when its upload begins, so this costs next to nothing.
     void Save() const;
 

@@ -33,7 +33,7 @@ void LoadServerData(const OrderedMap<std::string, std::string>& allData, GameDat
         if (data.IsNone() || data.Members().empty())
             gameData.Initialize();
         else
-            gameData.Deserialize(data);
+            gameData.LoadServerData(data);
     }
     catch (const std::exception& failure)
     {

@@ -59,6 +59,13 @@ protected:
         return texts;
     }
 
+    static void ExpectToSurviveAWeek(const std::string& name)
+    {
+        Guarded([] { Player().DayCross(7, false); });
+        Guarded([] { Player().SixClockCross(7, false); });
+        EXPECT_NO_THROW(Player().FindGameData(name)->Serialize().ToJson()) << name;
+    }
+
     /// A load that is refused must say why and leave the text alone. One that succeeds must survive a new day.
     bool Loads(const std::string& name, const std::string& text)
     {
@@ -72,9 +79,7 @@ protected:
         RunUntil([&] { return load.IsDone() || log.find("Cannot load") != std::string::npos; });
         if (load.IsDone())
         {
-            Guarded([] { Player().DayCross(7, false); });
-            Guarded([] { Player().SixClockCross(7, false); });
-            EXPECT_NO_THROW(Player().FindGameData(name)->Serialize().ToJson());
+            ExpectToSurviveAWeek(name);
             Player().StopUploadData();
             return true;
         }
@@ -98,10 +103,27 @@ TEST_F(DamagedSaves, ATextThatIsNoObjectIsRefusedByEveryStore)
 
 TEST_F(DamagedSaves, NoDamagedMemberCrashesAStoreOrIsOverwrittenWhenRefused)
 {
+    // There are thousands of texts, and a launch takes long: a store reads all of its own in one, and only the last
+    // that it refused goes through a whole load.
     for (const auto& [name, good] : SaveAll())
     {
+        ASSERT_TRUE(Loads(name, good));
+        std::string refused;
         for (const JsonData& tree : Damage(JsonData::Parse(good)))
-            Loads(name, tree.ToJson());
+        {
+            const Log::Sink quiet([](Log::Level, std::string_view) {});
+            try
+            {
+                Player().FindGameData(name)->LoadServerData(tree);
+                ExpectToSurviveAWeek(name);
+            }
+            catch (const std::exception&)
+            {
+                if (tree != JsonData::Object()) // That is an erased save.
+                    refused = tree.ToJson();
+            }
+        }
+        EXPECT_FALSE(Loads(name, refused)) << name << " = " << refused;
         SetSavedText(name, good);
     }
 }
@@ -113,6 +135,7 @@ TEST_F(DamagedSaves, WhatAStoreCannotDoWithoutIsNeverReset)
     for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
              {"AssetsInfo", R"({"Gold":5.0})"},
              {"AssetsInfo", R"({"Assets":{"gold":5.0}})"},
+             {"AssetsInfo", R"({"Assets":{"1":"plenty"}})"},
              {"LevelInfo", R"({"levelId":40})"},
              {"PlayerInfo", R"({"PlayerIcon":"","PlayerName":7})"},
              {"MineInfo", R"({"meter":900})"},

@@ -18,7 +18,7 @@ GrowthTest::GrowthTest()
 
 void GrowthTest::Load(GameData& store, std::string_view text)
 {
-    store.Deserialize(JsonData::Parse(text));
+    store.LoadServerData(JsonData::Parse(text));
     Player().HeroInfo->HeroPropInfo.RefreshHeroProp();
 }
 
