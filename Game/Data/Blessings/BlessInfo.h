@@ -22,9 +22,6 @@ public:
     static constexpr std::array TimedTypes{BlessType::Gold, BlessType::Atk, BlessType::CoolDown};
     static constexpr int64_t NotRunning = -1;
 
-    /// The shop row that keeps the timed blessings running.
-    static constexpr int LastingBlessings = 6002;
-
     BlessInfo();
 
     void Initialize() override { ResetRecords(); }

@@ -6,6 +6,7 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/Blessings/BlessInfo.h"
 #include "Game/Data/GameDataManager.h"
+#include "Game/Data/Shops/ShopDataInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/UnitTexts.h"
 #include "Game/Utility/Unlocks.h"
@@ -42,8 +43,9 @@ void Start(BlessType type)
 
 bool OffersPackage()
 {
-    // TODO(ShopDataInfo): and GetShopBuyCount(BlessInfo::LastingBlessings) <= 0
-    return SystemInfoManager::Instance()->ShowCharge() && CommonUtils::GetLevelUnlockValue(PackageGate);
+    return SystemInfoManager::Instance()->ShowCharge() &&
+           Player().ShopDataInfo->GetShopBuyCount(ShopDataInfo::LastingBlessings) <= 0 &&
+           CommonUtils::GetLevelUnlockValue(PackageGate);
 }
 
 Binding Card(BlessType type)
@@ -134,7 +136,7 @@ void BlessView::OnViewVipBtnClicked()
 
 void BlessView::OnViewGetBtnClicked()
 {
-    // TODO(FightFaceShopView): open it with FightFaceShopViewData(BlessInfo::LastingBlessings)
+    // TODO(FightFaceShopView): open it with FightFaceShopViewData(ShopDataInfo::LastingBlessings)
 }
 
 }

@@ -2,6 +2,7 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Relics/RelicInfo.h"
+#include "Game/Data/Shops/ShopDataInfo.h"
 #include "Game/Utility/BigNumbers.h"
 #include "Game/Utility/ItemUtils.h"
 #include "Game/Views/Common/MsgPopView.h"
@@ -58,7 +59,7 @@ void GearView::FillRelicPage(bool animated)
     RefreshView(page);
 
     if ((hasNext && !relics.CanNextRelic()) || relics.RelicCantUp())
-        static_cast<void>(RelicPackage); // TODO(ShopDataInfo): LimitPackage(-1, RelicPackage)
+        Player().ShopDataInfo->LimitPackage(-1, RelicPackage);
 }
 
 void GearView::OnViewUnLockRelicBtnClicked()
