@@ -77,7 +77,8 @@ protected:
     UIManagerTest()
     {
         UseAssets({
-            {"Pop.xml", "template", R"(<Pop with="CanvasGroup" anchor="fill" layer="Tip" open="Popup" close="FadeOut"/>)"},
+            {"Pop.xml", "template",
+             R"(<Pop with="CanvasGroup" anchor="fill" layer="Tip" open="Popup" close="FadeOut"/>)"},
             {"Plain.xml", "template", R"(<Plain layer="Tip" mask="false"/>)"},
             {"Slide.xml", "template", R"(<Slide layer="Child" open="FromLeft" close="ToBottom"/>)"},
             {"NoGroup.xml", "template", R"(<NoGroup open="FadeIn"/>)"},
@@ -113,6 +114,20 @@ protected:
         return names;
     }
 };
+
+TEST_F(UIManagerTest, AViewIsAwaitedFromItsRequestUntilItHasClosed)
+{
+    Screens().OpenView<Pop>();
+    Screens().OpenView<Plain>();
+    EXPECT_TRUE(Screens().IsOpenOrAwaited("Pop"));
+    EXPECT_TRUE(Screens().IsOpenOrAwaited("Plain"));
+    EXPECT_FALSE(Screens().IsOpenOrAwaited("Slide"));
+    Settle();
+    Screens().CloseView<Plain>();
+    Settle();
+    EXPECT_TRUE(Screens().IsOpenOrAwaited("Pop"));
+    EXPECT_FALSE(Screens().IsOpenOrAwaited("Plain"));
+}
 
 TEST_F(UIManagerTest, MakesAViewOnceAndGivesItTheDataOfEachOpening)
 {
