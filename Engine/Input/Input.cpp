@@ -22,6 +22,7 @@ void Input::Press(PointerButton button)
     m_reports.emplace_back([this, button] {
         if (m_focus && FindHandler<ITextHandler>(m_pointer.Touched()).Get() != &m_focus->Node())
             SetFocus(nullptr);
+        m_wasPressed |= button == PointerButton::Left;
         m_pointer.Press(button);
     });
 }
@@ -64,6 +65,7 @@ void Input::SetFocus(const Ref<Component>& handler)
 
 void Input::HandleReports()
 {
+    m_wasPressed = false;
     m_pointer.LetGoOfHidden();
     if (m_focus && !m_focus->IsRunning())
         SetFocus(nullptr);

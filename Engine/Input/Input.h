@@ -24,6 +24,9 @@ public:
     void Type(std::string text);
     void PressKey(EditKey key);
 
+    /// Whether the primary button went down in this frame, wherever it was.
+    bool WasPressed() const { return m_wasPressed; }
+
     /// Gives the keyboard to an ITextHandler, or to nobody. It is lost to a press elsewhere, and by being hidden.
     void SetFocus(const Ref<Component>& handler);
     bool WantsText() const { return static_cast<bool>(m_focus); }
@@ -40,6 +43,7 @@ private:
     Pointer m_pointer;
     Ref<Component> m_focus;
     std::string m_clipboard;
+    bool m_wasPressed = false;
 };
 
 }

@@ -10,7 +10,14 @@ namespace Driver
 /// each with its reason.
 inline std::set<std::string> MeantFindings()
 {
-    return {};
+    return {
+        // Counters, which are buttons only for their labels.
+        "ShopView/GoldBtn",
+        "ShopView/DiamondBtn",
+
+        // The skill cell's button, which stays hidden here.
+        "FirstChargeView/SingleSkillGridPartnerItemBtn",
+    };
 }
 
 }

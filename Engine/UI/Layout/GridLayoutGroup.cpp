@@ -42,7 +42,7 @@ void GridLayoutGroup::SetConstraintCount(int count)
 
 float GridLayoutGroup::ContentLength(Axis axis) const
 {
-    return BlockLength(axis, static_cast<int>(Members().size())) + Padding().Total()[axis];
+    return LengthFor(axis, static_cast<int>(Members().size()));
 }
 
 void GridLayoutGroup::Describe(Fields& fields)

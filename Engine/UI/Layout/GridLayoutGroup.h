@@ -31,6 +31,9 @@ public:
     int ConstraintCount() const { return std::max(m_constraintCount, 1); }
     void SetConstraintCount(int count);
 
+    /// How long it is with so many cells.
+    float LengthFor(Axis axis, int cellCount) const { return BlockLength(axis, cellCount) + Padding().Total()[axis]; }
+
     float ContentLength(Axis axis) const override;
     void Describe(Fields& fields) override;
     void Arrange(Axis axis) override;

@@ -7,6 +7,8 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/Unlocks.h"
+#include "Game/Views/Shop/FightFaceShopView.h"
+#include "Game/Views/Shop/FirstChargeView.h"
 
 #include <algorithm>
 
@@ -107,13 +109,11 @@ void ShopDataInfo::PopPackage()
         if (row.Type != ShopType::FirstCharge)
         {
             if (!screens->IsOpenOrAwaited("FightFaceShopView"))
-            {
-                // TODO(FightFaceShopView): open it with FightFaceShopViewData(payId)
-            }
+                screens->OpenView<FightFaceShopView>(FightFaceShopViewData(payId));
             return;
         }
         ++record.Pop;
-        // TODO(FirstChargeView): open it
+        screens->OpenView<FirstChargeView>();
         Save();
     }
 }

@@ -6,6 +6,8 @@
 #include "Game/Data/GameData.h"
 #include "Game/Data/Types/ResourceType.h"
 
+#include <set>
+
 namespace Game::inline Data
 {
 
@@ -27,6 +29,13 @@ public:
     /// A free row is granted inside the call, a paid one when its order has shipped. The caller checks the limit.
     Task<> Buy(int payId, int count);
 
+    /// Buy for a button. It does nothing once a limited row is sold out, nor while the row or the one that it links to
+    /// is being paid for, so a second tap is never a second charge.
+    void Order(int payId);
+
+    /// Whether the count has reached the limit, which it always has for a row without one.
+    bool IsSoldOut(int payId) const;
+
     /// All that a purchase brings: CountPurchase, then the row's goods with their pop-ups.
     void Rewards(int payId, int count);
 
@@ -42,6 +51,9 @@ public:
 
     /// The file time at which the row's offer began; 0 for never.
     int64_t GetShopActivityTime(int payId) const { return m_shopDataPlayerInfos.At(payId).ActivityTime; }
+
+    /// When the row's timed offer ends.
+    DateTime EndOf(const ShopConfig& row) const;
 
     /// Starts the limited packages of a level or, with a `levelId` below 1, the one named; none while three run.
     void LimitPackage(int levelId, int appointPayId);
@@ -68,11 +80,12 @@ private:
     void MapJson(JsonFields& fields) override;
     void ClearCycles(std::initializer_list<ShopLimitCycleType> cycles);
     bool IsOnSale(const ShopConfig& row) const;
-    DateTime EndOf(const ShopConfig& row) const;
+    Task<> OrderAsync(int payId);
     std::vector<DateTime> RunningEnds() const;
     void Activate(const ShopConfig& row);
 
     OrderedMap<int, ShopDataPlayerInfo> m_shopDataPlayerInfos;
+    std::set<int> m_pendingOrders;
 };
 
 }

@@ -13,6 +13,7 @@
 #include "Game/Views/Blessings/BlessOutstandingView.h"
 #include "Game/Views/Common/MsgPopView.h"
 #include "Game/Views/Items/GrowthBindings.h"
+#include "Game/Views/Shop/FightFaceShopView.h"
 
 namespace Game::inline Views
 {
@@ -136,7 +137,7 @@ void BlessView::OnViewVipBtnClicked()
 
 void BlessView::OnViewGetBtnClicked()
 {
-    // TODO(FightFaceShopView): open it with FightFaceShopViewData(ShopDataInfo::LastingBlessings)
+    Screens().OpenView<FightFaceShopView>(FightFaceShopViewData(ShopDataInfo::LastingBlessings));
 }
 
 }

@@ -1,0 +1,8 @@
+#include "Game/Views/Shop/TurntableView.h"
+
+namespace Game::inline Views
+{
+
+DORVO_COMPONENT(TurntableView);
+
+}
