@@ -9,8 +9,10 @@
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Progress/GuideInfo.h"
 #include "Game/DataReport/DataReportManager.h"
+#include "Game/GameManager.h"
 #include "Game/Net/GameNetManager.h"
 #include "Game/Purchase/PurchaseManager.h"
+#include "Game/Views/Main/LoadingTipsView.h"
 
 namespace Game
 {
@@ -31,6 +33,7 @@ class Answers : public GameQueries
 void GameEntry::RegisterGameModules()
 {
     GameQueries::Install(std::make_unique<Answers>());
+    LoadingTipsView::Create();
 
     GameModuleManager& modules = *GameModuleManager::Instance();
     modules.AddGameModule(GameConfigManager::Instance());
@@ -42,8 +45,7 @@ void GameEntry::RegisterGameModules()
     modules.AddGameModule(DorvoRelicSkillSystem::Instance());
     modules.AddGameModule(PurchaseManager::Instance());
     modules.AddGameModule(AdManager::Instance());
-
-    // TODO(GameManager): register it
+    modules.AddGameModule(GameManager::Instance());
 }
 
 }

@@ -10,6 +10,7 @@
 #include "Game/DataReport/DataReportManager.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Net/GameNetManager.h"
+#include "Game/Utility/LoadingTips.h"
 #include "Game/Views/Common/MsgBoxView.h"
 #include "Game/Views/Common/NetTipsView.h"
 
@@ -68,7 +69,7 @@ Task<> AuthManager::AuthAsync()
 {
     while (!co_await Auth())
     {
-        // TODO(LoadingTipsView): CommonUtils::LoadingViewTips(Word("NetError"))
+        CommonUtils::LoadingViewTips(Word("NetError"));
         co_await Delay(RetryMilliseconds, TimeBase::Real);
     }
     Log::Info(Format("Auth result: {0}", "True"));

@@ -5,6 +5,7 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Net/GameNetManager.h"
 #include "Game/Views/Common/NetTipsView.h"
+#include "Game/Views/Main/MainBottomView.h"
 
 #include <algorithm>
 
@@ -108,7 +109,8 @@ void DataUploader::ReleaseGame()
 
 double DataUploader::GetTimeScale()
 {
-    return 1; // TODO(MainBottomView): its GetTimeScale while it is open
+    const Ref<MainBottomView> tabBar = Screens().GetOpenedView<MainBottomView>();
+    return tabBar ? tabBar->GetTimeScale() : 1;
 }
 
 }

@@ -12,6 +12,7 @@
 #include "Game/Data/Mine/MineInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Net/GameNetManager.h"
+#include "Game/Utility/LoadingTips.h"
 
 namespace Game::inline Data
 {
@@ -89,7 +90,7 @@ Task<> GameDataManager::LoadServerDataAsync()
             Log::Info(failure.what());
             DestroyStores();
         }
-        // TODO(LoadingTipsView): CommonUtils::LoadingViewTips(Word("NetError"))
+        CommonUtils::LoadingViewTips(Word("NetError"));
         co_await Delay(RetryMilliseconds, TimeBase::Real);
     }
 }

@@ -3,6 +3,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Tween/SceneTweens.h"
+#include "Game/Views/Main/DorvoMainView.h"
 
 namespace Game::inline Utility::CommonUtils
 {
@@ -34,14 +35,24 @@ Vec2 StartOffset(int index)
     return {x + RingRadius * std::sin(index), y + RingRadius * std::cos(index)};
 }
 
-void Land(SceneObject& icon, const Ref<SceneObject>& pool, [[maybe_unused]] ResourceType resourceType)
+template <class View>
+void BounceCounter(ResourceType resourceType)
+{
+    const Ref<View> view = Screens().GetOpenedView<View>();
+    if (view && resourceType == ResourceType::Gem)
+        view->GemGetAnimation();
+    else if (view && resourceType == ResourceType::Gold)
+        view->GoldGetAnimation();
+}
+
+void Land(SceneObject& icon, const Ref<SceneObject>& pool, ResourceType resourceType)
 {
     icon.SetActive(false);
     if (pool)
         icon.SetParent(pool);
     else
         Destroy(&icon);
-    // TODO(DorvoMainView): if it is open, GemGetAnimation for ResourceType::Gem and GoldGetAnimation for Gold
+    BounceCounter<DorvoMainView>(resourceType);
     // TODO(ShopView): if it is open, GemGetAnimation for ResourceType::Gem and GoldGetAnimation for Gold
 }
 

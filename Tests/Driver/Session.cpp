@@ -2,8 +2,11 @@
 
 #include "Desktop/Farewell.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Scene/Scene.h"
 #include "Framework/Runtime/GameApplication.h"
 #include "Framework/Runtime/UI/UIAudit.h"
+#include "Game/Views/Main/LoadingTipsView.h"
+#include "Game/Views/Main/MainBottomView.h"
 #include "Tests/Driver/MeantFindings.h"
 
 #include <cmath>
@@ -89,8 +92,9 @@ void Session::Start(DateTime now)
     UIAudit::Get().Enable(MeantFindings());
     const Ref application = GameApplication::Launch();
     WaitUntil([&] { return application->IsStartupOver(); }, "the start-up");
-
-    // TODO(DorvoMainView): wait for it
+    WaitUntil([] { return Screens().GetOpenedView<Game::MainBottomView>() && !Screens().HaveProcessingView(); },
+              "the main screen");
+    WaitUntil([] { return !Scene::Get().Root().Find(Game::LoadingTipsView::ObjectName); }, "the first battle");
 }
 
 }

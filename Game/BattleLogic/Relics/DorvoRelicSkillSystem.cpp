@@ -6,6 +6,7 @@
 #include "Game/Data/Relics/RelicInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/Unlocks.h"
+#include "Game/Views/Main/DorvoMainView.h"
 
 namespace Game::inline BattleLogic
 {
@@ -170,7 +171,8 @@ void DorvoRelicSkillSystem::RoleHpResetSkillCD(float rate)
         if (rate > static_cast<float>(relic->Params1) / 100)
             continue;
         m_isLevelResetCD = true;
-        // TODO(DorvoMainView): m_mainView->ResetSKillCD(ToInt(relic->Params2))
+        if (m_mainView)
+            m_mainView->ResetSKillCD(ToInt(relic->Params2));
     }
 }
 

@@ -6,6 +6,8 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/Graphics/Screenshot.h"
 #include "Engine/UI/Graphics/Text.h"
+#include "Game/Data/GameDataManager.h"
+#include "Game/Data/Progress/LevelInfo.h"
 #include "Tests/Driver/Paths.h"
 #include "Tests/Driver/Script.h"
 
@@ -43,7 +45,7 @@ void PrintStats(Session& session, const Arguments& /*arguments*/)
 {
     JsonData stats;
     stats.Set("frames", Clock::Get().FrameCount());
-    // TODO(LevelInfo): add "level"
+    stats.Set("level", Game::Player().LevelInfo->LevelId());
     stats.Set("objects", static_cast<int64_t>(ObjectStore::Get().Count()));
     stats.Set("tweens", static_cast<int64_t>(Tweens::Get().Count()));
     stats.Set("tasks", static_cast<int64_t>(Scheduler::Get().TaskCount()));

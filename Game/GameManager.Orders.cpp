@@ -1,0 +1,80 @@
+#include "Game/GameManager.h"
+#include "Engine/Core/Log.h"
+#include "Game/Configs/GameConfigManager.h"
+#include "Game/Data/GameDataManager.h"
+#include "Game/Data/Offers/CardInfo.h"
+#include "Game/Data/Offers/FundsInfo.h"
+#include "Game/Data/Offers/PassInfo.h"
+#include "Game/Data/Shops/ShopDataInfo.h"
+#include "Game/Purchase/PurchaseManager.h"
+#include "Game/Utility/Grants.h"
+
+namespace Game
+{
+namespace
+{
+
+using Amounts = OrderedMap<ResourceType, double>;
+
+/// What the purchase would have done beside granting its goods, had the game been there to see it through.
+void TakeEffect(const ShopConfig& row)
+{
+    switch (row.PayId)
+    {
+    case 5004: return Player().FundsInfo->Deliver(FundType::Level);
+    case 5005: return Player().FundsInfo->Deliver(FundType::Partner);
+    case 5006: return Player().FundsInfo->Deliver(FundType::Mine);
+    case 5007: return Player().CardInfo->Deliver(CardType::MonthCard);
+    case 5008: return Player().CardInfo->Deliver(CardType::LifeCard);
+    default: break;
+    }
+    if (row.Type == ShopType::Pass)
+        Player().PassInfo->Deliver();
+    else
+        Player().ShopDataInfo->CountPurchase(row.PayId, 1);
+}
+
+/// Adds all of the row's goods or, when one of them cannot be granted, none.
+void AddGoods(const ShopConfig& row, Amounts& amounts)
+{
+    Amounts goods;
+    ShopDataInfo::AddGoods(row, goods);
+    for (const auto& [id, count] : goods)
+        static_cast<void>(*Tables().GetAsset(id));
+    for (const auto& [id, count] : goods)
+        amounts.FindOrAdd(id) += count;
+}
+
+}
+
+Task<> GameManager::ShipUnfinishedOrdersAsync()
+{
+    Log::Info("Fetch purchase items");
+    co_await PurchaseManager::Instance()->FetchPurchaseItems();
+    Log::Info("Check unfinished orders.");
+    const std::vector<std::string> shipped = co_await PurchaseManager::Instance()->ShipUnfinishedOrders();
+
+    // The back end ships an order only once, so one that fails must not take the others with it.
+    Amounts amounts;
+    for (const std::string& pid : shipped)
+    {
+        if (const auto row = GetShopConfigByPid(pid))
+        {
+            Guarded([&] { TakeEffect(*row); });
+            Guarded([&] { AddGoods(*row, amounts); });
+        }
+    }
+    CommonUtils::GetAssets(amounts, GainSource::ShippedOrder);
+}
+
+Checked<const ShopConfig> GameManager::GetShopConfigByPid(std::string_view pid)
+{
+    for (const auto& [payId, row] : Tables().GetShopConfig())
+    {
+        if (row.Pid == pid)
+            return Tables().GetShop(payId);
+    }
+    return {};
+}
+
+}

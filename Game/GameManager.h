@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Engine/Core/Checked.h"
+#include "Framework/Runtime/GameModule.h"
+#include "Game/Namespaces.h"
+
+namespace Game
+{
+
+inline namespace Configs
+{
+struct ShopConfig;
+}
+
+inline namespace Views
+{
+class DorvoMainView;
+}
+
+/// The last module to start, which turns the start-up into a session of play.
+class GameManager : public SingletonGameModule<GameManager>
+{
+public:
+    /// Does not wait for the screens or the first battle, which go ahead even when the back end fails it.
+    Task<> Startup() override;
+    Task<> Shutdown() override { co_return; }
+
+    /// Delivers what was paid for in an earlier session and never arrived.
+    Task<> ShipUnfinishedOrdersAsync();
+
+    /// The first row that sells this purchase item, or none.
+    static Checked<const ShopConfig> GetShopConfigByPid(std::string_view pid);
+
+private:
+    void OpenMainView();
+    Task<> StartPlayingAsync(Ref<DorvoMainView> mainView);
+    Task<> ReportHeartBeat();
+    void OnTimeUpdate() {}
+};
+
+}

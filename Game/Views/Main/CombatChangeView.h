@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Game/Views/View.h"
+
+namespace Game::inline Views
+{
+
+/// Always open and mostly unseen: shows each change of the hero's combat power for a moment, over all of its layer.
+class CombatChangeView : public UIView
+{
+    void OnViewOpenAnimationBegin() override;
+    void Update() override;
+
+    void OnCombatChanged() { RefreshCombatView(true); }
+    void RefreshCombatView(bool show);
+    void Unfold();
+    void Hide();
+
+    double m_lastCombat = -1;
+    bool m_showTop = false;
+};
+
+}

@@ -1,0 +1,125 @@
+#include "Game/Views/Main/DorvoMainView.h"
+#include "Game/BattleLogic/Modes/DorvoLevelSystem.h"
+#include "Game/Data/GameDataManager.h"
+#include "Game/Data/Offers/CardInfo.h"
+#include "Game/Views/Blessings/BlessView.h"
+#include "Game/Views/Book/BookView.h"
+#include "Game/Views/Common/MsgBoxView.h"
+#include "Game/Views/Main/MainGate.h"
+#include "Game/Views/Menu/DailyTaskView.h"
+#include "Game/Views/Menu/SettingView.h"
+
+namespace Game::inline Views
+{
+
+void DorvoMainView::RegisterMenuHandlers(HandlerTable& handlers)
+{
+    DORVO_HANDLER(handlers, OnViewRoleInfoBtnClicked);
+    DORVO_HANDLER(handlers, OnViewGoldBtnClicked);
+    DORVO_HANDLER(handlers, OnViewDiamondBtnClicked);
+    DORVO_HANDLER(handlers, OnViewTaskBtnClicked);
+    DORVO_HANDLER(handlers, OnViewActivityBtnClicked);
+    DORVO_HANDLER(handlers, OnViewBookBtnClicked);
+    DORVO_HANDLER(handlers, OnViewBuffBtnClicked);
+    DORVO_HANDLER(handlers, OnViewLimitPackageBtnClicked);
+    DORVO_HANDLER(handlers, OnViewTurntableBtnClicked);
+    DORVO_HANDLER(handlers, OnViewPermitBtnClicked);
+    DORVO_HANDLER(handlers, OnViewActivityCenterBtnClicked);
+    DORVO_HANDLER(handlers, OnViewFirstChargeBtnClicked);
+    DORVO_HANDLER(handlers, OnViewFreeAdBtnClicked);
+    DORVO_HANDLER(handlers, OnViewFlyBoxBtnClicked);
+    DORVO_HANDLER(handlers, OnViewLineBtnClicked);
+    DORVO_HANDLER(handlers, OnViewSpeedBtnClicked);
+}
+
+void DorvoMainView::OnViewRoleInfoBtnClicked()
+{
+    Screens().OpenView<SettingView>();
+}
+
+void DorvoMainView::OnViewTaskBtnClicked()
+{
+    Screens().OpenView<DailyTaskView>();
+}
+
+void DorvoMainView::OnViewActivityBtnClicked()
+{
+    // TODO(ActivityView): open it
+}
+
+void DorvoMainView::OnViewBookBtnClicked()
+{
+    Screens().OpenView<BookView>();
+}
+
+void DorvoMainView::OnViewBuffBtnClicked()
+{
+    Screens().OpenView<BlessView>();
+}
+
+void DorvoMainView::OnViewLimitPackageBtnClicked()
+{
+    // TODO(LimitShopView): open it
+}
+
+void DorvoMainView::OnViewTurntableBtnClicked()
+{
+    // TODO(TurntableView): open it
+}
+
+void DorvoMainView::OnViewPermitBtnClicked()
+{
+    // TODO(PermitView): open it
+}
+
+void DorvoMainView::OnViewActivityCenterBtnClicked()
+{
+    // TODO(ActivityCenterView): open it
+}
+
+void DorvoMainView::OnViewFirstChargeBtnClicked()
+{
+    // TODO(FirstChargeView): open it
+}
+
+void DorvoMainView::OnViewFreeAdBtnClicked()
+{
+    // TODO(FightFaceShopView): open it for the ad-free package, 6001
+}
+
+void DorvoMainView::OnViewFlyBoxBtnClicked()
+{
+    // TODO(FlyBoxView): open it with FlyBoxViewData(m_levelSystem)
+    m_levelSystem->TogglePauseFlyBox();
+}
+
+void DorvoMainView::OnViewLineBtnClicked()
+{
+    // TODO(OfflineRewardView): open it if IsOpen(MainGate::OfflineReward)
+}
+
+void DorvoMainView::OnViewSpeedBtnClicked()
+{
+    const bool haveCard = Player().CardInfo->HaveCard();
+    const Action nothing = [] {};
+    MsgBoxViewData notice(Word(haveCard ? "Battle_2xspeed_Txt2" : "Battle_2xspeed_Txt1"), "", nothing);
+    if (!haveCard && IsOpen(MainGate::BattleSpeed))
+    {
+        notice.SureBtnStr = Word("BattleFailGuideView_GoldStrongBtn_Text");
+        notice.Sureback = {this, &DorvoMainView::OpenMonthCard};
+        notice.Cancelback = nothing;
+    }
+    Screens().OpenView<MsgBoxView>(std::move(notice));
+}
+
+void DorvoMainView::OpenMonthCard()
+{
+    // TODO(ActivityCenterView): open it on the page MonthCard
+}
+
+void DorvoMainView::OpenSevenLogin()
+{
+    // TODO(SevenLoginView): open it
+}
+
+}

@@ -1,0 +1,74 @@
+#include "Game/Configs/GameConfigManager.h"
+#include "Game/Data/GameDataManager.h"
+#include "Game/Data/Progress/GuideInfo.h"
+#include "Game/Data/Progress/LevelInfo.h"
+#include "Game/Data/Quests/MainLineInfo.h"
+#include "Game/Data/Types/UnlockType.h"
+#include "Game/Views/View.h"
+#include "Tests/Driver/Script.h"
+
+#include "Game/GameDataEvents.h"
+#include <algorithm>
+
+namespace Driver
+{
+namespace
+{
+
+using namespace Game;
+
+constexpr int LastGate = 99;
+
+/// The most that any gate of this kind asks for.
+int HighestGate(UnlockType type)
+{
+    int highest = 0;
+    for (int id = 1; id <= LastGate; ++id)
+    {
+        if (const auto gate = Tables().GetLevelUnlock(id); gate && gate->UnlockType == static_cast<int>(type))
+            highest = std::max(highest, gate->UnlockValue);
+    }
+    return highest;
+}
+
+void SkipQuests(int lastId)
+{
+    MainLineInfo& quests = *Player().MainLineInfo;
+    while (quests.GetMainLineUnLockIndex() > 0 && quests.GetMainLineUnLockIndex() <= lastId)
+        quests.FinishMainLine(true);
+}
+
+/// Features greet the player as they open.
+void DismissPopups(Session& session)
+{
+    const auto isPopup = [](const Ref<UIView>& view) {
+        return view->GetLayer() == UILayer::Tip && view->GetName() != "CombatChangeView";
+    };
+    session.WaitUntil(
+        [&] {
+            if (Screens().HaveProcessingView())
+                return false;
+            Screens().CloseOtherView(UILayer::Tip);
+            return std::ranges::none_of(Screens().OpenedViews(), isPopup);
+        },
+        "the pop-ups to close");
+    session.Step();
+}
+
+void Unlock(Session& session, const Arguments& /*arguments*/)
+{
+    Player().GuideInfo->FinishAllGuides();
+    SkipQuests(HighestGate(UnlockType::MainLine));
+    LevelInfo& progress = *Player().LevelInfo;
+    progress.SetRecordLevelId(std::max(progress.RecordLevelId(), HighestGate(UnlockType::Level)));
+    Events().Broadcast(GameDataEvents::QUEST_CHANGED);
+    DismissPopups(session);
+}
+
+const bool Added = AddCommands({
+    {"unlock", "finish the tutorials and open every feature that quests and levels open", Unlock},
+    {"dismiss", "close the pop-ups", [](Session& session, const Arguments&) { DismissPopups(session); }},
+});
+
+}
+}
