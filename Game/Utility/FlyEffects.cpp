@@ -4,6 +4,7 @@
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Tween/SceneTweens.h"
 #include "Game/Views/Main/DorvoMainView.h"
+#include "Game/Views/Shop/ShopView.h"
 
 namespace Game::inline Utility::CommonUtils
 {
@@ -53,7 +54,7 @@ void Land(SceneObject& icon, const Ref<SceneObject>& pool, ResourceType resource
     else
         Destroy(&icon);
     BounceCounter<DorvoMainView>(resourceType);
-    // TODO(ShopView): if it is open, GemGetAnimation for ResourceType::Gem and GoldGetAnimation for Gold
+    BounceCounter<ShopView>(resourceType);
 }
 
 void Launch(SceneObject& icon, Vec2 targetPos, double seconds, Action onLanded)

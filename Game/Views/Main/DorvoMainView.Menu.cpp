@@ -8,6 +8,11 @@
 #include "Game/Views/Main/MainGate.h"
 #include "Game/Views/Menu/DailyTaskView.h"
 #include "Game/Views/Menu/SettingView.h"
+#include "Game/Data/Shops/ShopDataInfo.h"
+#include "Game/Views/Shop/FightFaceShopView.h"
+#include "Game/Views/Shop/FirstChargeView.h"
+#include "Game/Views/Shop/LimitShopView.h"
+#include "Game/Views/Shop/TurntableView.h"
 
 namespace Game::inline Views
 {
@@ -59,12 +64,12 @@ void DorvoMainView::OnViewBuffBtnClicked()
 
 void DorvoMainView::OnViewLimitPackageBtnClicked()
 {
-    // TODO(LimitShopView): open it
+    Screens().OpenView<LimitShopView>();
 }
 
 void DorvoMainView::OnViewTurntableBtnClicked()
 {
-    // TODO(TurntableView): open it
+    Screens().OpenView<TurntableView>();
 }
 
 void DorvoMainView::OnViewPermitBtnClicked()
@@ -79,12 +84,12 @@ void DorvoMainView::OnViewActivityCenterBtnClicked()
 
 void DorvoMainView::OnViewFirstChargeBtnClicked()
 {
-    // TODO(FirstChargeView): open it
+    Screens().OpenView<FirstChargeView>();
 }
 
 void DorvoMainView::OnViewFreeAdBtnClicked()
 {
-    // TODO(FightFaceShopView): open it for the ad-free package, 6001
+    Screens().OpenView<FightFaceShopView>(FightFaceShopViewData(ShopDataInfo::AdFree));
 }
 
 void DorvoMainView::OnViewFlyBoxBtnClicked()

@@ -21,7 +21,7 @@ void ShopRewardView::RegisterHandlers(HandlerTable& handlers)
 
 void ShopRewardView::OnViewInitialized()
 {
-    m_list = Child("Result/Well/RewardVScrollRect");
+    m_list = Child("RewardVScrollRect");
     m_fullListSize = m_list->Size();
 }
 

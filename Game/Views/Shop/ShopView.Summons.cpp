@@ -78,7 +78,7 @@ void ShopView::ScrollForGuide()
 {
     const int index = Player().GuideInfo->GetViewGridParam(GetName());
     if (index >= 3)
-        Child("_ShopBgImg/Pages/_SummonGameObj/SummonGrid").SetLocalPosition({0, index == 3 ? 110 : 1350 - 310.0 * index});
+        Child("SummonGrid").SetLocalPosition({0, index == 3 ? 110 : 1350 - 310.0 * index});
 }
 
 void ShopView::OnViewSummonGridSummonBtnClicked(int index)

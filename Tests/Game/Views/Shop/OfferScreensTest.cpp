@@ -122,6 +122,7 @@ TEST_F(OfferScreensTest, LimitedPackagesLeaveAsTheyEndAndTheLastClosesTheScreen)
 
 TEST_F(OfferScreensTest, TheDealsCountDownToMidnightAndToMonday)
 {
+    SetGate(39, true);
     auto& view = Open<ShopView>();
     Click(view, "TglGroup,4");
     const std::tuple<DateTime, const char*, const char*> cases[] = {
