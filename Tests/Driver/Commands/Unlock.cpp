@@ -7,6 +7,7 @@
 #include "Game/Views/View.h"
 #include "Tests/Driver/Script.h"
 
+#include "Game/Data/Shops/ShopDataInfo.h"
 #include "Game/GameDataEvents.h"
 #include <algorithm>
 
@@ -62,7 +63,13 @@ void Unlock(Session& session, const Arguments& /*arguments*/)
     LevelInfo& progress = *Player().LevelInfo;
     progress.SetRecordLevelId(std::max(progress.RecordLevelId(), HighestGate(UnlockType::Level)));
     Events().Broadcast(GameDataEvents::QUEST_CHANGED);
-    DismissPopups(session);
+
+    // Offers come up one at a time, each at a save; none is left to surprise a later line.
+    do
+    {
+        DismissPopups(session);
+        Player().ShopDataInfo->PopPackage();
+    } while (Screens().IsOpenOrAwaited("FightFaceShopView") || Screens().IsOpenOrAwaited("FirstChargeView"));
 }
 
 const bool Added = AddCommands({
