@@ -4,15 +4,10 @@
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/Unlocks.h"
 #include "Game/Views/Items/GrowthBindings.h"
+#include "Game/Views/Main/MainBottomView.h"
 
 namespace Game::inline Views
 {
-namespace
-{
-
-constexpr int ShopTab = 6;
-
-}
 
 void SiteItemView::RegisterHandlers(HandlerTable& handlers)
 {
@@ -64,7 +59,7 @@ void SiteItemView::OnViewUpgradeBtnClicked()
 
 void SiteItemView::OnViewCallBtnClicked()
 {
-    Events().Broadcast(GameDataEvents::MAIN_BOTTOM_CHANGE, std::vector{ShopTab});
+    RequestTab(MainTab::Shop);
 }
 
 void SiteItemView::SetEquipStatus(bool isEquipStatus)

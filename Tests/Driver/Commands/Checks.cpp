@@ -32,9 +32,19 @@ void Not(Session& session, const Arguments& arguments)
     throw Error("it succeeded");
 }
 
+void ExpectChange(Session& session, const Arguments& arguments)
+{
+    const auto texts = [&] { return VisibleTexts(FindVisible(arguments[0])); };
+    const auto before = texts();
+    RunLine(session, arguments[1]);
+    if (texts() == before)
+        throw Error(Format("it still shows \"{0}\"", Join(before, "\", \"")));
+}
+
 const bool Added = AddCommands({
     {"expect PATH TEXT", "fail unless a visible text at or below PATH contains TEXT", Expect},
     {"see PATH", "fail unless it is visible", [](Session&, const Arguments& arguments) { FindVisible(arguments[0]); }},
+    {"changes PATH COMMAND", "fail unless the command changes a visible text at or below PATH", ExpectChange},
     {"not COMMAND", "fail unless the command does", Not},
 });
 
