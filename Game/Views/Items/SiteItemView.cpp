@@ -22,8 +22,9 @@ void SiteItemView::OnViewOpenAnimationBegin()
     SubscribeView(m_kind.ChangeEvent, {this, &SiteItemView::OnItemsChanged});
     SubscribeView(m_kind.UpEvent, {this, &SiteItemView::OpenUpShowView});
     SubscribeView(m_kind.EquipStatusEvent, {this, &SiteItemView::OnEquipStatus});
-    SubscribeView(GameDataEvents::MAINLINE_CHANGED, {this, &SiteItemView::OnProgressChanged});
-    SubscribeView(GameDataEvents::LEVEL_BATTLE_PASS, {this, &SiteItemView::OnProgressChanged});
+    SubscribeView(GameDataEvents::MAINLINE_CHANGED, {this, &SiteItemView::FillLater});
+    SubscribeView(GameDataEvents::LEVEL_BATTLE_PASS, {this, &SiteItemView::FillLater});
+    SubscribeView(GameDataEvents::PROP_CHANGE, {this, &SiteItemView::FillLater}); // A reward may have brought copies.
     m_isEquipStatus = false;
     Fill(false);
 }

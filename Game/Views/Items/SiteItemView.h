@@ -50,7 +50,7 @@ private:
     void OnViewDownMaskBtnClicked() { SetEquipStatus(false); }
 
     void OnItemsChanged() { Fill(true); }
-    void OnProgressChanged() { ++m_refreshCount; }
+    void FillLater() { ++m_refreshCount; }
     void OnEquipStatus() { SetEquipStatus(true); }
     void SetEquipStatus(bool isEquipStatus);
     void ShowDetails(int id);
@@ -63,7 +63,7 @@ private:
     std::vector<int> m_list;
     bool m_isEquipStatus = false;
 
-    /// The steps of progress in this frame. Each may have opened a site, and one fill at its end serves them all.
+    /// The events of this frame that may have opened a site or brought copies. One fill at its end serves them all.
     int m_refreshCount = 0;
 };
 
