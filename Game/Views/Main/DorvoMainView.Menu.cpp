@@ -13,6 +13,8 @@
 #include "Game/Views/Shop/FirstChargeView.h"
 #include "Game/Views/Shop/LimitShopView.h"
 #include "Game/Views/Shop/TurntableView.h"
+#include "Game/Views/Idle/FlyBoxView.h"
+#include "Game/Views/Idle/OfflineRewardView.h"
 
 namespace Game::inline Views
 {
@@ -94,13 +96,14 @@ void DorvoMainView::OnViewFreeAdBtnClicked()
 
 void DorvoMainView::OnViewFlyBoxBtnClicked()
 {
-    // TODO(FlyBoxView): open it with FlyBoxViewData(m_levelSystem)
+    Screens().OpenView<FlyBoxView>(FlyBoxViewData(m_levelSystem));
     m_levelSystem->TogglePauseFlyBox();
 }
 
 void DorvoMainView::OnViewLineBtnClicked()
 {
-    // TODO(OfflineRewardView): open it if IsOpen(MainGate::OfflineReward)
+    if (IsOpen(MainGate::OfflineReward))
+        Screens().OpenView<OfflineRewardView>();
 }
 
 void DorvoMainView::OnViewSpeedBtnClicked()

@@ -83,6 +83,7 @@ void DorvoMainView::OnDestroyed()
 {
     for (const Ref<Object>& owned : std::initializer_list<Ref<Object>>{m_levelSystem, m_shows, m_midnight, m_sixClock})
         Engine::Destroy(owned);
+    DestroyDungeons();
     UIView::OnDestroyed();
 }
 

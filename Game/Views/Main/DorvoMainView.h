@@ -6,6 +6,7 @@ namespace Game::inline BattleLogic
 {
 class BattleShows;
 class DorvoBattleBackground;
+class DorvoDungeonSystem;
 class DorvoLevelSystem;
 }
 
@@ -26,7 +27,21 @@ public:
     Task<> StartLevelBattleAsync(bool showEnterMask, bool skipMove);
     void ExitLevelBattle();
 
-    // TODO(DorvoBossRushSystem): start and exit the four dungeon runs
+    /// Each leaves the main line for a run, unless one is on.
+    void StartBossDungeonBattle(int levelId);
+    void StartGoldDungeonBattle(int levelId);
+    void StartCaveDungeonBattle(int levelId);
+    void StartSnowDungeonBattle();
+
+    /// Each stops its run, which ReturnToMainLineAsync then ends.
+    void ExitBossDungeonBattle();
+    void ExitGoldDungeonBattle();
+    void ExitCaveDungeonBattle();
+    void ExitSnowDungeonBattle();
+    Task<> ReturnToMainLineAsync(bool showEnterMask);
+
+    /// From the start of a run until the main line is back.
+    bool IsInDungeon() const { return m_isInDungeon; }
 
     /// Ends the cooldowns of that skill's slots, or of AllSkills.
     void ResetSKillCD(int skillId);
@@ -88,6 +103,10 @@ private:
     Task<> StartLevelSystem(bool showEnterMask, bool skipMove);
     void OnViewBattleBossBtnClicked();
 
+    template <class System>
+    void StartDungeonBattle(Ref<DorvoDungeonSystem>& system, auto... level);
+    void DestroyDungeons();
+
     // The main-line quest.
 
     void RefreshMainLineView(bool showMainLine, bool onlyRefresh);
@@ -137,10 +156,15 @@ private:
     Ref<DorvoBattleBackground> m_battleBackground;
     Ref<BattleShows> m_shows;
     Ref<DorvoLevelSystem> m_levelSystem;
+    Ref<DorvoDungeonSystem> m_bossRushSystem;
+    Ref<DorvoDungeonSystem> m_goldRushSystem;
+    Ref<DorvoDungeonSystem> m_caveRushSystem;
+    Ref<DorvoDungeonSystem> m_snowRushSystem;
     Ref<DayClock> m_midnight;
     Ref<DayClock> m_sixClock;
     std::vector<Ref<DorvoBattleSkillItem>> m_skillItem;
     int m_refreshCount = 0;
+    bool m_isInDungeon = false;
     bool m_canNextAuto = true;
 
     /// The session's one offer has had its turn.

@@ -15,11 +15,12 @@ void Expect(Session& /*session*/, const Arguments& arguments)
         throw Error(Format("it shows \"{0}\"", Join(texts, "\", \"")));
 }
 
-void Not(Session& session, const Arguments& arguments)
+bool Succeeds(Session& session, std::string_view line)
 {
     try
     {
-        RunLine(session, arguments[0]);
+        RunLine(session, line);
+        return true;
     }
     catch (const UsageError&)
     {
@@ -27,9 +28,19 @@ void Not(Session& session, const Arguments& arguments)
     }
     catch (const Error&)
     {
-        return;
+        return false;
     }
-    throw Error("it succeeded");
+}
+
+void Not(Session& session, const Arguments& arguments)
+{
+    if (Succeeds(session, arguments[0]))
+        throw Error("it succeeded");
+}
+
+void Until(Session& session, const Arguments& arguments)
+{
+    session.WaitUntil([&] { return Succeeds(session, arguments[0]); }, "it to succeed");
 }
 
 void ExpectChange(Session& session, const Arguments& arguments)
@@ -46,6 +57,7 @@ const bool Added = AddCommands({
     {"see PATH", "fail unless it is visible", [](Session&, const Arguments& arguments) { FindVisible(arguments[0]); }},
     {"changes PATH COMMAND", "fail unless the command changes a visible text at or below PATH", ExpectChange},
     {"not COMMAND", "fail unless the command does", Not},
+    {"until COMMAND", "let time pass until the command succeeds, a minute at most", Until},
 });
 
 }

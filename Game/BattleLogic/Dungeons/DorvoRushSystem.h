@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Game/BattleLogic/Dungeons/DorvoDungeonSystem.h"
+#include "Game/Data/Types/QuestType.h"
+
+namespace Game::inline BattleLogic
+{
+
+/// A run at a difficulty that the player picks. Only a win costs a key; it pays the level's reward and opens the next.
+class DorvoRushSystem : public DorvoDungeonSystem
+{
+public:
+    /// A level without a row counts as the nearest that has one.
+    void InitLevel(int levelId);
+
+protected:
+    DorvoRushSystem(const Dungeon& dungeon, Rules rules, QuestActiveId quest)
+        : DorvoDungeonSystem(dungeon, rules), m_quest(quest)
+    {}
+
+    /// For `m_levelId`. The multipliers begin at 1 and pay no gold, and the waves begin empty.
+    virtual void CacheEnemyMul() = 0;
+    virtual void CacheEnemyGroup() = 0;
+
+    /// The title and the level, to which a run adds its progress.
+    Binding Caption() const override;
+    std::string WaveProgress() const;
+
+    /// How far from the hero an enemy that never comes closer is in the hero's reach.
+    static double StandOffDistance();
+
+    int m_levelId = 1;
+
+private:
+    void OnWon() override;
+    Task<> GetDungeonRewardAsync();
+    const Dungeon::Levels& Levels() const { return m_dungeon.Difficulty.value(); }
+    int SavedLevel() const;
+
+    QuestActiveId m_quest;
+};
+
+}

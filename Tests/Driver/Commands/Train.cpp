@@ -1,0 +1,30 @@
+#include "Game/Data/GameDataManager.h"
+#include "Game/Data/Hero/PropLevelInfo.h"
+#include "Tests/Driver/Script.h"
+
+#include <cmath>
+
+namespace Driver
+{
+namespace
+{
+
+using namespace Game;
+
+void Train(Session& /*session*/, const Arguments& arguments)
+{
+    const auto stat = static_cast<PropType>(ParseInt(arguments[0]));
+    PropLevelInfo& levels = *Player().PropLevelInfo;
+    while (levels.GetLevelByType(stat) < ParseInt(arguments[1]) && !levels.IsMax(stat))
+    {
+        Player().OnGetResource(ResourceType::Gold, std::ceil(levels.GetLevelUpCostCount(stat)), GainSource::None);
+        if (levels.Upgrade(stat) <= 0)
+            throw Error("it cannot be raised");
+    }
+    levels.SaveData(stat);
+}
+
+const bool Added = AddCommands({{"train STAT LEVEL", "raise an attribute for free: 1 attack, 2 HP...", Train}});
+
+}
+}
