@@ -5,6 +5,7 @@
 #include "Engine/Tween/SceneTweens.h"
 #include "Game/Views/Main/DorvoMainView.h"
 #include "Game/Views/Shop/ShopView.h"
+#include "Game/Views/Rewards/CollectRewardFlyView.h"
 
 namespace Game::inline Utility::CommonUtils
 {
@@ -90,14 +91,16 @@ void FlyWithPrefab(const Ref<SceneObject>& parent, const Ref<SceneObject>& pool,
     FlyWithPrefabAsync(parent, pool, goldPrefab, targetPos, originPos, more, moveMultiple, resourceType).Forget();
 }
 
-void TopFlyGold([[maybe_unused]] Vec2 originPos, [[maybe_unused]] bool more)
+void TopFlyGold(Vec2 originPos, bool more)
 {
-    // TODO(CollectRewardFlyView): if it is open, FlyCoin(originPos, more)
+    if (const auto sheet = Screens().GetOpenedView<CollectRewardFlyView>())
+        sheet->FlyCoin(originPos, more);
 }
 
-void TopFlyDiamond([[maybe_unused]] Vec2 originPos, [[maybe_unused]] bool more)
+void TopFlyDiamond(Vec2 originPos, bool more)
 {
-    // TODO(CollectRewardFlyView): if it is open, FlyDiamond(originPos, more)
+    if (const auto sheet = Screens().GetOpenedView<CollectRewardFlyView>())
+        sheet->FlyDiamond(originPos, more);
 }
 
 }

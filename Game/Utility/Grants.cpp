@@ -15,10 +15,6 @@ namespace Game::inline Utility
 namespace
 {
 
-/// The assets table's types that are no kind of reward.
-constexpr int BoxType = 3;
-constexpr int BundleType = 8;
-
 /// What the level that the player is on pays for a count of HookCoin.
 double IdleGold(double count)
 {
@@ -43,9 +39,9 @@ void Grant(int id, double amount, int pathType, Granted& granted)
         Player().RoleInfo->AddHero(id);
         granted.RoleList.push_back(id);
     }
-    else if (asset.Type == BoxType)
+    else if (asset.Type == AssetsConfig::BoxType)
         granted.ChestList.insert(granted.ChestList.end(), std::max(ToInt(std::ceil(amount)), 0), id);
-    else if (asset.Type == BundleType)
+    else if (asset.Type == AssetsConfig::BundleType)
     {
         for (const Reward& reward : CommonUtils::GetRewardByString(asset.Params))
             pay(reward);
@@ -59,7 +55,7 @@ void CommonUtils::GetAssets(const OrderedMap<ResourceType, double>& amounts, int
     Granted granted;
     for (const auto& [id, amount] : OrderedMap(amounts)) // A listener may change the caller's map.
         Grant(static_cast<int>(id), amount, pathType, granted);
-    New<RewardPopups>(std::move(granted)).ShowNewItems();
+    ShowRewardPopups(std::move(granted));
 }
 
 void CommonUtils::AddUpGoods(const std::vector<Reward>& goods, OrderedMap<ResourceType, double>& amounts)

@@ -1,33 +1,48 @@
 #include "Game/Utility/RewardPopups.h"
 
-#include "Game/Data/GameDataManager.h"
+#include "Game/Data/SourceCodes.h"
+#include "Game/Views/Rewards/BoxRewardView.h"
+#include "Game/Views/Rewards/MoreRewardView.h"
+#include "Game/Views/Rewards/NewItemView.h"
+#include "Game/Views/Rewards/RoleGetView.h"
 
 namespace Game::inline Utility
 {
-
-void RewardPopups::ShowNewItems()
+namespace
 {
-    // TODO(NewItemView): while Player().GetNewItems() has a next one, open it with this step as Exitback and return
-    Player().ClearNewItems();
-    ShowRewardList();
+
+/// What a grant has yet to show. It ends itself after the last pop-up.
+class PopupChain : public Object
+{
+public:
+    explicit PopupChain(Granted granted) : m_granted(std::move(granted)) {}
+
+    Action Next() { return {this, &PopupChain::ShowNext}; }
+
+private:
+    void ShowNext()
+    {
+        if (!m_granted.Rewards.empty())
+            Screens().OpenView<MoreRewardView>(MoreRewardViewData(std::exchange(m_granted.Rewards, {}), Next()));
+        else if (m_chestIndex < m_granted.ChestList.size())
+            Screens().OpenView<BoxRewardView>(
+                BoxRewardViewData(m_granted.ChestList[m_chestIndex++], Next(), GainSource::None));
+        else if (m_roleIndex < m_granted.RoleList.size())
+            Screens().OpenView<RoleGetView>(RoleGetViewData(m_granted.RoleList[m_roleIndex++], Next()));
+        else
+            Destroy(this);
+    }
+
+    Granted m_granted;
+    size_t m_chestIndex = 0;
+    size_t m_roleIndex = 0;
+};
+
 }
 
-void RewardPopups::ShowRewardList()
+void ShowRewardPopups(Granted granted)
 {
-    // TODO(MoreRewardView): unless Rewards is empty, open it with no title and ShowBoxes as Exitback, and return
-    ShowBoxes();
-}
-
-void RewardPopups::ShowBoxes()
-{
-    // TODO(BoxRewardView): while ChestList has a next one, open it (GainSource::None, this step as Exitback) and return
-    ShowHeroes();
-}
-
-void RewardPopups::ShowHeroes()
-{
-    // TODO(RoleGetView): while RoleList has a next one, open it with this step as Exitback and return
-    Destroy(this);
+    ShowNewItems(New<PopupChain>(std::move(granted)).Next());
 }
 
 }

@@ -39,7 +39,13 @@ void UIManager::OpenViewByName(const std::string& viewName, AnyUIData data, View
     }
     m_processingView = viewName;
 
-    if (const Ref<UIView> view = GetOpenedViewByName(viewName))
+    if (const Ref<UIView> view = GetOpenedViewByName(viewName); view && view->TakesTurns())
+    {
+        m_waitingForClose.FindOrAdd(viewName).emplace_back(
+            [this, viewName, data, callback] { OpenViewByName(viewName, data, callback); });
+        ClearProcessingView();
+    }
+    else if (view)
     {
         ClearProcessingView();
         Guarded([&] {

@@ -21,6 +21,7 @@ Task<> UIManager::Startup()
 Task<> UIManager::Shutdown()
 {
     m_delayActions.clear();
+    m_waitingForClose.Clear();
     m_awaitedViews.clear();
     m_processingView.clear();
     for (const Ref<SceneObject>& layer : m_layers.Values())
@@ -76,6 +77,10 @@ void UIManager::OnViewClosed(UIView& view)
         std::erase(stack, Ref(view));
         if (!stack.empty())
             stack.back()->Node().SetAsLastSibling();
+
+        // They asked before anyone who is in the queue now.
+        const auto waiting = std::exchange(m_waitingForClose.FindOrAdd(view.GetName()), {});
+        m_delayActions.insert(m_delayActions.begin(), waiting.begin(), waiting.end());
     }
     ClearProcessingView();
 }

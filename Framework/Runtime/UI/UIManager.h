@@ -25,7 +25,7 @@ public:
     }
 
     /// The callback runs when the open animation has ended and the next request has started. A view that is open
-    /// already only takes the new data and calls back.
+    /// already only takes the new data and calls back, unless it TakesTurns.
     template <class T>
     void OpenView(AnyUIData data = {}, ViewCallback<T> callback = {})
     {
@@ -82,6 +82,7 @@ private:
     OrderedMap<std::string, Ref<UIView>> m_openedViews;
     OrderedMap<std::string, Ref<UIView>> m_closedViews;
     std::deque<std::function<void()>> m_delayActions;
+    OrderedMap<std::string, std::vector<std::function<void()>>> m_waitingForClose;
     std::deque<std::string> m_awaitedViews; ///< Those whose opening is among m_delayActions.
     std::string m_processingView;
 };

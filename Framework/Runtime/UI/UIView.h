@@ -35,6 +35,9 @@ public:
     virtual UIAnimationType GetCloseWViewAnimationType() const { return m_closeAnimation; }
     virtual bool ChildTypeMask() const { return false; }
 
+    /// Whether a request that finds it open waits until it has closed, instead of replacing its data.
+    virtual bool TakesTurns() const { return false; }
+
     /// Acts once for each opening, and not before the open animation has ended.
     virtual void Close();
 

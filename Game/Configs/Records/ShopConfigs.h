@@ -106,8 +106,11 @@ struct PassRewardsConfig
 /// Anything that a reward, a cost or a shop can name.
 struct AssetsConfig
 {
+    static constexpr int BoxType = 3;
+    static constexpr int BundleType = 8;
+
     int Id = 0;
-    int Type = 0; ///< A RewardType, or 3 for a box and 8 for a bundle.
+    int Type = 0; ///< A RewardType, or one of the two above.
     std::string Name;
     std::string Icon;
     int Quality = 0;

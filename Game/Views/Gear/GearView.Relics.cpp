@@ -1,4 +1,5 @@
 #include "Game/Views/Gear/GearView.h"
+#include "Game/Views/Rewards/NewItemView.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Relics/RelicInfo.h"
@@ -69,7 +70,7 @@ void GearView::OnViewUnLockRelicBtnClicked()
         return;
     const int id = relics.GetNextRelic();
     relics.UnLockRelic(false);
-    static_cast<void>(AssetIdFactor); // TODO(NewItemView): open it with NewItemData(id * AssetIdFactor)
+    Screens().OpenView<NewItemView>(NewItemData(id * AssetIdFactor));
     ShowToast(Word("SuccessGot", Tables().GetRelic(id)->Name));
 }
 

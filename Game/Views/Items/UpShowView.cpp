@@ -1,7 +1,7 @@
 #include "Game/Views/Items/UpShowView.h"
 
 #include "Game/Data/Items/ItemInfo.h"
-#include "Game/Utility/RewardPopups.h"
+#include "Game/Views/Rewards/NewItemView.h"
 #include "Game/Views/Items/GrowthBindings.h"
 
 namespace Game::inline Views
@@ -24,7 +24,7 @@ void UpShowView::OnViewClosed()
 {
     UIView::OnViewClosed();
     m_showSynthesis = false;
-    New<RewardPopups>(Granted{}).ShowNewItems();
+    ShowNewItems();
 }
 
 void UpShowView::OnViewComfirm2BtnClicked()

@@ -1,6 +1,7 @@
 #include "Game/Views/Main/DorvoMainView.h"
 
 #include "Framework/Runtime/Audio/AudioManager.h"
+#include "Game/Views/Rewards/CollectRewardFlyView.h"
 #include "Game/BattleLogic/Manager/DorvoBattleManager.h"
 #include "Game/BattleLogic/Modes/BattleShows.h"
 #include "Game/BattleLogic/Modes/DorvoLevelSystem.h"
@@ -70,7 +71,7 @@ void DorvoMainView::OnViewOpenAnimationBegin()
 
 void DorvoMainView::OnViewOpened()
 {
-    // TODO(CollectRewardFlyView): open it
+    Screens().OpenView<CollectRewardFlyView>();
 
     const auto offer = [this] {
         if (!Player().GuideInfo->IsGuiding())

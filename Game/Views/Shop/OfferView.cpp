@@ -1,5 +1,6 @@
 #include "Game/Views/Shop/OfferView.h"
 
+#include "Game/Views/Rewards/AssetTipsView.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Shops/ShopDataInfo.h"
@@ -116,9 +117,9 @@ void OfferView::Buy(const UIGridClickedData& info)
     Player().ShopDataInfo->Order(info.SerialNumber);
 }
 
-void OfferView::ShowItemTip([[maybe_unused]] const UIGridClickedData& info)
+void OfferView::ShowItemTip(const UIGridClickedData& info)
 {
-    // TODO(AssetTipsView): open it with AssetTipsViewData(info.SerialNumber, info.Sender)
+    Screens().OpenView<AssetTipsView>(AssetTipsViewData(info.SerialNumber, info.Sender));
 }
 
 template <size_t Entry>

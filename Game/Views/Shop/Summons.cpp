@@ -1,6 +1,7 @@
 #include "Game/Views/Shop/Summons.h"
 
 #include "Engine/Core/Clock.h"
+#include "Game/Views/Rewards/NewItemView.h"
 #include "Game/Ad/AdManager.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
@@ -23,8 +24,7 @@ int GetReportType(int line)
 
 void PlayRewardView(const std::vector<Reward>& rewards)
 {
-    // TODO(NewItemView): show the new items first
-    Screens().OpenView<ShopRewardView>(RewardViewData(rewards));
+    ShowNewItems(Unowned{[rewards] { Screens().OpenView<ShopRewardView>(RewardViewData(rewards)); }});
     Events().Broadcast(GameDataEvents::GAME_RESOURCE_CHANGED);
     Events().Broadcast(GameDataEvents::PROP_CHANGE);
 }

@@ -1,5 +1,6 @@
 #include "Game/Data/GameData.h"
 #include "Game/Data/GameDataManager.h"
+#include "Game/Utility/Grants.h"
 #include "Tests/Driver/Script.h"
 
 #include <iostream>
@@ -19,6 +20,11 @@ void Grant(Session& /*session*/, const Arguments& arguments)
     Game::Player().OnGetAssets(ParseInt(arguments[0]), ParseDouble(arguments[1]), Game::GainSource::None);
 }
 
+void GrantAndShow(Session& /*session*/, const Arguments& arguments)
+{
+    Game::CommonUtils::GetAsset(ParseInt(arguments[0]), ParseDouble(arguments[1]), Game::GainSource::None);
+}
+
 void ExpectSaved(Session& /*session*/, const Arguments& arguments)
 {
     if (const std::string text = TextOf(arguments[0]); text.find(arguments[1]) == std::string::npos)
@@ -30,6 +36,7 @@ const bool Added = AddCommands({
      [](Session&, const Arguments& arguments) { std::cout << TextOf(arguments[0]) << '\n'; }},
     {"saved NAME TEXT", "fail unless that JSON contains TEXT", ExpectSaved},
     {"grant ID COUNT", "grant an asset", Grant},
+    {"reward ID COUNT", "grant it as the game does, with the pop-ups", GrantAndShow},
 });
 
 }
