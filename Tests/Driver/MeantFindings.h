@@ -17,6 +17,11 @@ inline std::set<std::string> MeantFindings()
 
         // The skill cell's button, which stays hidden here.
         "FirstChargeView/SingleSkillGridPartnerItemBtn",
+        "RoleChildView/SingleSkillGridPartnerItemBtn",
+        "RoleChangeView/SingleSkillGridPartnerItemBtn",
+
+        // It only says that the hero has not joined.
+        "RoleChangeView/UnLockBtn",
     };
 }
 

@@ -4,7 +4,6 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Quests/QuestInfo.h"
-#include "Game/Data/Types/QuestType.h"
 #include "Game/GameDataEvents.h"
 
 #include <algorithm>
@@ -124,6 +123,11 @@ void PropLevelInfo::UpgradeProp(PropType type)
     if (const Attribute* attribute = FindAttribute(type))
         ++(this->*attribute->Level);
     Events().Broadcast(GameDataEvents::PROP_CHANGE);
+}
+
+QuestActiveId PropLevelInfo::QuestOf(PropType type)
+{
+    return Checked(FindAttribute(type))->Quest;
 }
 
 void PropLevelInfo::SaveData(PropType type)

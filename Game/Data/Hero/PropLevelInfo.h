@@ -2,6 +2,7 @@
 
 #include "Game/Data/GameData.h"
 #include "Game/Data/Types/PropType.h"
+#include "Game/Data/Types/QuestType.h"
 
 namespace Game::inline Configs
 {
@@ -39,6 +40,9 @@ public:
     double AddCriticalHitDamageLevel() { return Upgrade(PropType::CriticalHitDamage); }
     double AddDoubleShotLevel() { return Upgrade(PropType::DoubleShot); }
     double AddTripleShotLevel() { return Upgrade(PropType::TripleShot); }
+
+    /// The quests that count the attribute's level. Throws for a stat that is no attribute.
+    static QuestActiveId QuestOf(PropType type);
 
     /// Counts the level for the quests, and saves the wallet and this store.
     void SaveData(PropType type);

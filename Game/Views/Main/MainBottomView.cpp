@@ -14,6 +14,7 @@
 #include "Game/Data/Talents/TalentInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/Unlocks.h"
+#include "Game/Views/Role/RoleView.h"
 
 #include <array>
 
@@ -132,7 +133,8 @@ void MainBottomView::OnTabRequested(const std::vector<int>& request)
 
 void MainBottomView::OpenChildView()
 {
-    // TODO(RoleView): for MainTab::Hero open it with RoleViewData(m_childIndex), and return
+    if (m_type == MainTab::Hero)
+        return Screens().OpenView<RoleView>(RoleViewData(m_childIndex));
 
     // TODO(MainBottomView): open it unconditionally once all six exist
     if (const char* view = Tabs.at(IndexOf(m_type)).View; ComponentTypes::Find(view))

@@ -12,6 +12,7 @@
 #include "Game/Utility/ItemCells.h"
 #include "Game/Utility/UnitTexts.h"
 #include "Game/Views/Common/MsgPopView.h"
+#include "Game/Views/Role/StatTexts.h"
 
 namespace Game::inline Views
 {
@@ -114,10 +115,7 @@ void FirstChargeView::RefreshPropPanel(bool show, int index)
 {
     if (std::exchange(m_showProp, show) == show)
         return;
-    const RoleInfo& heroes = *Player().RoleInfo;
-    const std::string& stat = Tables().GetProp(heroes.GetHeroPropsById(m_heroId).at(index))->Name;
-    const int amount = heroes.GetHeroPropValuesById(m_heroId).at(index);
-    RefreshView(Bind().Show("_PropGameObj", show).Text("_DesTxt", stat + Word("Improve") + ToText(amount) + "%"));
+    RefreshView(Bind().Show("_PropGameObj", show).Text("_DesTxt", HeroStatText(m_heroId, index)));
 }
 
 }
