@@ -50,7 +50,7 @@ void DismissPopups(Session& session)
             if (Screens().HaveProcessingView())
                 return false;
             Screens().CloseOtherView(UILayer::Tip);
-            return std::ranges::none_of(Screens().OpenedViews(), isPopup);
+            return !Screens().HaveProcessingView() && std::ranges::none_of(Screens().OpenedViews(), isPopup);
         },
         "the pop-ups to close");
     session.Step();

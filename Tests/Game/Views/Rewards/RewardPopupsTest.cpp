@@ -1,3 +1,4 @@
+#include "Framework/Runtime/UI/Lists/UIGrid.h"
 #include "Game/Data/Items/GearInfo.h"
 #include "Game/Data/Items/PartnerInfo.h"
 #include "Game/Data/Items/SkillInfo.h"
@@ -115,7 +116,8 @@ TEST_F(RewardPopupsTest, ATipStaysOnTheScreenAndABundlesItemsHaveTipsOfTheirOwn)
         EXPECT_LT(std::max(-bubble.Min.x, bubble.Max.x), ScreenSize.x / 2);
         EXPECT_LT(bubble.Max.y, ScreenSize.y / 2);
 
-        Click(tip, "ItemGrid,2,AssetTipBtn");
+        tip.Child<UIGrid>("ItemGrid").GetChildByIndex(1)->GuideClick("AssetTipBtn");
+        Settle();
         EXPECT_EQ(TextOf(*Screens().GetOpenedView<OneAssetTipsView>(), "NameTxt"), "Drill");
         Screens().CloseOtherView(UILayer::Tip);
         Settle();
