@@ -32,11 +32,6 @@ double SecondsLeft(const ShopConfig& row)
     return Player().ShopDataInfo->EndOf(row).SecondsSince(Now());
 }
 
-bool HasRunOut(const ShopConfig& row)
-{
-    return IsDiscount(row) && SecondsLeft(row) < 0;
-}
-
 }
 
 DORVO_COMPONENT(FightFaceShopView);
@@ -63,16 +58,11 @@ void FightFaceShopView::OnViewClosed()
 
 void FightFaceShopView::OnViewBuyBtnClicked()
 {
-    Player().ShopDataInfo->Order(PayId());
-}
-
-void FightFaceShopView::OnViewLimitBuyBtnClicked()
-{
-    // Between two ticks the discount may have ended. Nobody pays a price that was not on the button.
-    if (HasRunOut(*Tables().GetShop(PayId())))
-        RefreshViewData();
-    else
-        OnViewBuyBtnClicked();
+    // Between two ticks a discount may end, or another offer take this one's place. Nobody pays for what was not shown.
+    const int tapped = m_shownPayId;
+    RefreshViewData();
+    if (tapped == m_shownPayId)
+        Player().ShopDataInfo->Order(tapped);
 }
 
 void FightFaceShopView::OnShopDataChanged(const Payload& payload)
@@ -83,8 +73,9 @@ void FightFaceShopView::OnShopDataChanged(const Payload& payload)
 
 void FightFaceShopView::RefreshViewData()
 {
-    if (const ShopConfig& offered = *Tables().GetShop(PayId()); HasRunOut(offered))
+    if (const ShopConfig& offered = *Tables().GetShop(PayId()); IsDiscount(offered) && SecondsLeft(offered) < 0)
         PayId() = offered.PidIndex;
+    m_shownPayId = PayId();
 
     const ShopConfig& row = *Tables().GetShop(PayId());
     const Reward item = CommonUtils::GetRewardByString(row.Goods).at(0);

@@ -20,11 +20,13 @@ class FightFaceShopView : public UIView
     void OnViewClosed() override;
 
     void OnViewBuyBtnClicked();
-    void OnViewLimitBuyBtnClicked();
+    void OnViewLimitBuyBtnClicked() { OnViewBuyBtnClicked(); }
     void OnShopDataChanged(const Payload& payload);
 
     int& PayId() const { return DataAs<FightFaceShopViewData>()->PayId; }
     void RefreshViewData();
+
+    int m_shownPayId = 0;
 };
 
 }

@@ -5,6 +5,7 @@
 #include "Game/Views/Shop/ShopView.h"
 #include "Game/Views/Shop/SummonBoxView.h"
 #include "Tests/Game/Views/Items/GrowthScreenTest.h"
+#include "Game/Views/Rewards/NewItemView.h"
 
 namespace Tests
 {
@@ -39,6 +40,23 @@ TEST_F(SummonScreensTest, TapsWhileAResultOpensOrClosesSummonNothing)
     result.GuideClick("SummonBtn");
     EXPECT_EQ(Lines.ShopExps.At(0), 22);
     EXPECT_EQ(Player().GetRes(ResourceType::Gem), 100.0 * Summons::Full.Price() - 2 * Summons::Normal.Price());
+}
+
+TEST_F(SummonScreensTest, EachNewRareItemHasItsCardBeforeTheResult)
+{
+    Edit(Tables().GetSummonWidget(2)).Probabilitys = {0, 0, 0, 0, 0, 1000000};
+    Lines.AddExp(2, 11);
+    SetRes(ResourceType::Gem, Summons::Full.Price());
+    Click(Page, "SummonGrid,3,MostSummonBtn");
+    for (size_t card = 0; card < Lines.GetProbabilities(2, 6).size(); ++card)
+    {
+        EXPECT_FALSE(Screens().GetOpenedView<ShopRewardView>());
+        Run(2);
+        Screens().GetOpenedView<NewItemView>()->Close();
+        Settle();
+    }
+    EXPECT_TRUE(Screens().GetOpenedView<ShopRewardView>());
+    EXPECT_THAT(Player().GetNewItems(), IsEmpty());
 }
 
 TEST_F(SummonScreensTest, TheBoxSummonsOnceEvenWhenNoAdHoldsItUp)
