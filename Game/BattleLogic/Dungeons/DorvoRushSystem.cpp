@@ -4,6 +4,7 @@
 #include "Game/Data/Hero/RoleInfo.h"
 #include "Game/Data/Quests/QuestInfo.h"
 #include "Game/Views/Main/DorvoMainView.h"
+#include "Game/Views/Rewards/MoreRewardView.h"
 
 namespace Game::inline BattleLogic
 {
@@ -32,7 +33,7 @@ Task<> DorvoRushSystem::GetDungeonRewardAsync()
 {
     const Reward reward{RewardType::Resource, static_cast<int>(Levels().RewardType), Levels().Reward(m_levelId)};
     Player().OnGetResource(reward.Id, reward.Count, m_dungeon.GainCode);
-    // TODO(MoreRewardView): open it with MoreRewardViewData({reward}, {}, Word("PassDungeonReward"))
+    Screens().OpenView<MoreRewardView>(MoreRewardViewData({reward}, {}, Word("PassDungeonReward")));
     co_await m_view->ReturnToMainLineAsync(true);
 }
 
