@@ -4,11 +4,11 @@
 #include "Game/Data/Progress/LevelInfo.h"
 #include "Game/Data/Quests/MainLineInfo.h"
 #include "Game/Data/Types/UnlockType.h"
-#include "Game/Views/View.h"
 #include "Tests/Driver/Script.h"
 
 #include "Game/Data/Shops/ShopDataInfo.h"
 #include "Game/GameDataEvents.h"
+#include "Tests/Driver/Popups.h"
 #include <algorithm>
 
 namespace Driver
@@ -42,17 +42,15 @@ void SkipQuests(int lastId)
 /// Features greet the player as they open.
 void DismissPopups(Session& session)
 {
-    const auto isPopup = [](const Ref<UIView>& view) {
-        return view->GetLayer() == UILayer::Tip && view->GetName() != "CombatChangeView";
+    const auto closeOne = [] {
+        if (Screens().HaveProcessingView())
+            return false;
+        const auto popups = OpenPopups();
+        if (!popups.empty())
+            Screens().CloseView(popups.back());
+        return popups.empty();
     };
-    session.WaitUntil(
-        [&] {
-            if (Screens().HaveProcessingView())
-                return false;
-            Screens().CloseOtherView(UILayer::Tip);
-            return !Screens().HaveProcessingView() && std::ranges::none_of(Screens().OpenedViews(), isPopup);
-        },
-        "the pop-ups to close");
+    session.WaitUntil(closeOne, "the pop-ups to close");
     session.Step();
 }
 

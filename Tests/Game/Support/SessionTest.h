@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Desktop/Sandbox/Sandbox.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/Graphics/Text.h"
+#include "Framework/Runtime/GameApplication.h"
+#include "Game/BattleLogic/Manager/DorvoBattleManager.h"
+#include "Game/Data/Progress/LevelInfo.h"
+#include "Game/GameDataEvents.h"
+#include "Game/Views/Main/DorvoMainView.h"
+#include "Game/Views/Main/MainBottomView.h"
+#include "Tests/Game/Support/PlayerTest.h"
+
+namespace Tests
+{
+
+/// A test of the whole game. It changes tables with WriteTable, and then calls Launch.
+class SessionTest : public PlayerTest
+{
+protected:
+    void SetUp() override {}
+
+    /// Ends the running session, if there is one, and returns when the next one's screens have opened.
+    void Launch(std::optional<DateTime> now = {})
+    {
+        if (std::exchange(m_launched, true))
+            Upload();
+        Settings.Now = now.value_or(Now());
+        Settings.WaitForRequests = true;
+        Settings.TextResources = {{"ServerUrl", BackEnd.BaseAddress()}};
+        Restart();
+        Desktop::Sandbox::Install(Desktop::Sandbox::Manner::Yes);
+        const GameApplication& application = GameApplication::Launch();
+        RunUntil([&] { return application.IsStartupOver() && Screens().GetOpenedView<MainBottomView>(); });
+        Settle();
+    }
+
+    void Settle()
+    {
+        RunUntil([] { return !Screens().HaveProcessingView(); });
+        Step();
+    }
+
+    static DorvoMainView& Main() { return *Screens().GetOpenedView<DorvoMainView>(); }
+    static LevelInfo& Progress() { return *Player().LevelInfo; }
+
+    /// By a path from the scene's root, such as "DorvoMainView/MainLineBtn".
+    static SceneObject& At(std::string_view path) { return Scene::Get().Root().Require(path); }
+    static bool Shows(std::string_view path) { return At(path).IsActiveInHierarchy(); }
+    static std::string TextAt(std::string_view path) { return At(path).GetComponentInChildren<Text>()->GetText(); }
+
+private:
+    bool m_launched = false;
+};
+
+}
