@@ -1,6 +1,7 @@
 #include "Game/Views/Blessings/BlessView.h"
 
 #include "Game/Data/Blessings/BlessInfo.h"
+#include "Game/Data/Shops/ShopDataInfo.h"
 #include "Tests/Game/Views/Items/GrowthScreenTest.h"
 
 namespace Tests
@@ -39,6 +40,23 @@ TEST_F(BlessViewTest, AnOverdueBlessingEndsAndTheOthersCountOn)
         EXPECT_EQ(TextOf(view, "_Time2Txt"), "00:01:39");
         Click(view, "CloseBtn");
     }
+}
+
+TEST_F(BlessViewTest, NoAdIsAskedForABlessingThatRunsOrIsAtItsTopLevel)
+{
+    // Without ads, every request counts at once toward the lasting blessing.
+    Load(*Player().ShopDataInfo, R"({"6001": {"Count": 1, "Pop": 0, "ActivityTime": 0}})");
+    Load(Blessings, R"({"1": {"Exp": 1, "Level": 1, "AlreadyTime": 5}, "2": {"Exp": 0, "Level": 30, "AlreadyTime": -1},
+                        "3": {"Exp": 1, "Level": 1, "AlreadyTime": -1}})");
+    auto& view = Open<BlessView>();
+    Click(view, "BlessHScrollRect,1,UpBtn");
+    Click(view, "BlessHScrollRect,2,UpBtn");
+    EXPECT_EQ(Blessings.BlessExpByType(BlessType::Vip), 0);
+    EXPECT_FALSE(Blessings.IsRunning(BlessType::Atk));
+
+    Click(view, "BlessHScrollRect,3,UpBtn");
+    EXPECT_EQ(Blessings.BlessExpByType(BlessType::Vip), 1);
+    EXPECT_TRUE(Blessings.IsRunning(BlessType::CoolDown));
 }
 
 TEST_F(BlessViewTest, TheTickerStopsWithTheScreen)
