@@ -1,5 +1,4 @@
 #include "Game/Views/Gear/GearView.h"
-#include "Game/Views/Rewards/NewItemView.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Relics/RelicInfo.h"
@@ -9,6 +8,7 @@
 #include "Game/Views/Common/MsgPopView.h"
 #include "Game/Views/Gear/RelicDetailsView.h"
 #include "Game/Views/Items/GrowthBindings.h"
+#include "Game/Views/Rewards/NewItemView.h"
 
 namespace Game::inline Views
 {

@@ -1,8 +1,8 @@
 #include "Game/Views/Items/UpShowView.h"
 
 #include "Game/Data/Items/ItemInfo.h"
-#include "Game/Views/Rewards/NewItemView.h"
 #include "Game/Views/Items/GrowthBindings.h"
+#include "Game/Views/Rewards/NewItemView.h"
 
 namespace Game::inline Views
 {
