@@ -8,7 +8,7 @@ namespace Tests
 GrowthTest::GrowthTest()
 {
     Reload();
-    for (const int gate : {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 17, 18, 31, 32, 42, 49})
+    for (const int gate : {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16, 17, 18, 31, 32, 42, 49})
         SetGate(gate, true);
 
     using namespace GameDataEvents;
