@@ -110,6 +110,8 @@ void PropView::Fill()
     list.List("PropVScrollRect", m_type, RowOf).Animated(false).InPlace(std::exchange(m_refresh, true));
     if (const auto hinted = std::ranges::find_if(m_type, IsHinted); hinted != m_type.end())
         list.Finger(static_cast<int>(hinted - m_type.begin()));
+    else // The list leaves its fingers as they are when it has nothing to point at.
+        list.Show("FingerTopGameObj", false).Show("FingerDownGameObj", false);
     RefreshView(list);
 }
 

@@ -162,6 +162,12 @@ bool WendoScrollRect::UpdateItems(Span view, Span cells)
     for (float size = 1; size > 0 && cells.Start < view.Start; cells.Start += size)
         size = NewItemAtStart(false);
 
+    // Pulled far past an end, the list still needs a viewport's worth of lines to spring back with.
+    for (float size = 1; size > 0 && cells.Length() < view.Length(); cells.Start += size)
+        size = NewItemAtStart(false);
+    for (float size = 1; size > 0 && cells.Length() < view.Length(); cells.End -= size)
+        size = NewItemAtEnd(false);
+
     ClearTempPool();
     return before != std::pair(itemTypeStart, itemTypeEnd);
 }
