@@ -46,6 +46,13 @@ std::string MinutesAndSeconds(double seconds)
     return fmt::format("{:02}:{:02}", WholeMinutes(seconds) % 60, std::max<int64_t>(ToLong(seconds), 0) % 60);
 }
 
+std::string DaysAndClockText(double seconds)
+{
+    const int64_t days = WholeMinutes(seconds) / MinutesADay;
+    const std::string clock = ClockText(seconds - static_cast<double>(days * MinutesADay * 60));
+    return days > 0 ? fmt::format("{:02}{}{}", days, Word("Day"), clock) : clock;
+}
+
 std::string PriceText(double hundredths, std::string_view gap)
 {
     return fmt::format("{}{}{}", Word("Money"), gap, ToText(hundredths / 100));

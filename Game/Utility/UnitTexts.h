@@ -19,6 +19,9 @@ std::string DaysLeftText(double seconds);
 std::string ClockText(double seconds);
 std::string MinutesAndSeconds(double seconds);
 
+/// "07:05:09", and from a whole day on "01d 01:00:00".
+std::string DaysAndClockText(double seconds);
+
 /// A price in hundredths: "$4.99", with `gap` after the currency.
 std::string PriceText(double hundredths, std::string_view gap = "");
 

@@ -24,6 +24,9 @@ struct TreeNode
     const Row* Config = nullptr;
 
     bool IsMax() const { return Level >= Config->MaxLevel; }
+
+    /// Into the row's lists of one value a level: the next level's, or at the top the last one's.
+    int NextIndex() const { return IsMax() ? Level - 1 : Level; }
 };
 
 template <class Row>

@@ -16,6 +16,12 @@ namespace
 
 constexpr int InstituteGate = 31;
 
+int ScaleByResearchTime(double perMinute, const ResearchData& research)
+{
+    const double speed = Player().HeroInfo->HeroPropInfo.GetPropAddRateByType(PropType::ResearchSpeed);
+    return ToInt(perMinute * research.Config->ResearchTimes.at(research.NextIndex()) / (1 + speed / 100));
+}
+
 }
 
 void InstituteInfo::ResetRecords()
@@ -69,10 +75,17 @@ ResearchStatus InstituteInfo::GetStatus(int id) const
 
 int InstituteInfo::GetResearchSeconds(int id) const
 {
-    const ResearchData& research = Researchs.At(id);
-    const double minutes = research.Config->ResearchTimes.at(research.IsMax() ? research.Level - 1 : research.Level);
-    const double speed = Player().HeroInfo->HeroPropInfo.GetPropAddRateByType(PropType::ResearchSpeed);
-    return ToInt(minutes * 60 / (1 + speed / 100));
+    return ScaleByResearchTime(60, Researchs.At(id));
+}
+
+double InstituteInfo::GetSecondsLeft() const
+{
+    return GetResearchSeconds(LvUpID) - Now().SecondsSince(DateTime::FromFileTime(Time));
+}
+
+int InstituteInfo::GetFinishPrice() const
+{
+    return LvUpID > 0 ? ScaleByResearchTime(ConstInt("MINE_RESEARCH_Complete_Price"), Researchs.At(LvUpID)) : 0;
 }
 
 bool InstituteInfo::RedPoint() const
@@ -80,7 +93,7 @@ bool InstituteInfo::RedPoint() const
     if (!CommonUtils::GetLevelUnlockValue(InstituteGate))
         return false;
     if (LvUpID > 0)
-        return Now().SecondsSince(DateTime::FromFileTime(Time)) >= GetResearchSeconds(LvUpID);
+        return GetSecondsLeft() <= 0;
 
     const double cubes = Player().GetRes(ResourceType::MineCube);
     return std::ranges::any_of(Researchs, [&](const auto& entry) {

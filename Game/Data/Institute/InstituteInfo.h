@@ -27,6 +27,12 @@ public:
     /// How long the research's next level takes, or at the top its last one took, at today's research speed.
     int GetResearchSeconds(int id) const;
 
+    /// Of the running research: negative once it is overdue.
+    double GetSecondsLeft() const;
+
+    /// The gems that finish the running research at once, however much of it is done; 0 when none runs.
+    int GetFinishPrice() const;
+
     /// Badge: the running research is finished, or none runs and an open one is affordable.
     bool RedPoint() const;
 

@@ -135,10 +135,7 @@ void MainBottomView::OpenChildView()
 {
     if (m_type == MainTab::Hero)
         return Screens().OpenView<RoleView>(RoleViewData(m_childIndex));
-
-    // TODO(MainBottomView): open it unconditionally once all six exist
-    if (const char* view = Tabs.at(IndexOf(m_type)).View; ComponentTypes::Find(view))
-        Screens().OpenViewByName(view);
+    Screens().OpenViewByName(Tabs.at(IndexOf(m_type)).View);
 }
 
 void MainBottomView::CloseChildView()

@@ -98,16 +98,8 @@ Binding TalentView::TalentNode(const TalentData& talent) const
 {
     const int id = talent.Id;
     const bool locked = Player().TalentInfo->GetStatus(id) == NodeStatus::Lock;
-    Binding node;
-    node.Image(Format("Icon{0}BgImg", id), talent.IsMax() ? "ui_bg_03" : "ui_bg_main_03")
-        .Image(Format("Icon{0}Img", id), talent.Config->Icon)
-        .Text(Format("Coin{0}Txt", id), locked ? "" : Format("{0}/{1}", talent.Level, talent.Config->MaxLevel))
-        .Show(Format("Lock{0}GameObj", id), locked)
-        .Show(Format("Select{0}GameObj", id), id == m_curId)
-        .Show(Format("RedPoint{0}GameObj", id), CanLearn(talent));
-    for (const int need : talent.Config->Pre)
-        node.Image(Format("Line{0}_{1}Img", need, id), "ui_bg_02").Gray(!Player().TalentInfo->Talents.At(need).IsMax());
-    return node;
+    return NodeBinding(Player().TalentInfo->Talents, id, id == m_curId, CanLearn(talent))
+        .Text(Format("Coin{0}Txt", id), locked ? "" : Format("{0}/{1}", talent.Level, talent.Config->MaxLevel));
 }
 
 void TalentView::OnViewUpgradeBtnClicked()

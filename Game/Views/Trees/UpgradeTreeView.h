@@ -1,9 +1,15 @@
 #pragma once
 
+#include "Game/Data/Growth/UpgradeTree.h"
 #include "Game/Views/View.h"
 
 namespace Game::inline Views
 {
+
+inline const char* NodeFrame(bool isMax)
+{
+    return isMax ? "ui_bg_03" : "ui_bg_main_03";
+}
 
 /// A screen with a tree of upgrades, which it lays out from their table: each node stands one step beyond the farthest
 /// of those that it needs.
@@ -26,6 +32,22 @@ protected:
         for (const auto& [id, row] : table)
             nodes.Set(id, row.Pre);
         return nodes;
+    }
+
+    /// Fills the kit's TreeNode, and the lines that lead to it.
+    template <class Row>
+    static Binding NodeBinding(const UpgradeTree<Row>& tree, int id, bool isSelected, bool hasDot)
+    {
+        const TreeNode<Row>& entry = tree.At(id);
+        Binding node;
+        node.Image(Format("Icon{0}BgImg", id), NodeFrame(entry.IsMax()))
+            .Image(Format("Icon{0}Img", id), entry.Config->Icon)
+            .Show(Format("Lock{0}GameObj", id), StatusOf(tree, id) == NodeStatus::Lock)
+            .Show(Format("Select{0}GameObj", id), isSelected)
+            .Show(Format("RedPoint{0}GameObj", id), hasDot);
+        for (const int need : entry.Config->Pre)
+            node.Image(Format("Line{0}_{1}Img", need, id), "ui_bg_02").Gray(!tree.At(need).IsMax());
+        return node;
     }
 
     virtual Prerequisites Nodes() const = 0;
