@@ -15,6 +15,10 @@ inline std::set<std::string> MeantFindings()
         "ShopView/GoldBtn",
         "ShopView/DiamondBtn",
 
+        // They only say why nothing can be researched, and take no taps.
+        "InstituteView/LockBtn",
+        "InstituteView/MaxBtn",
+
         // The skill cell's button, which stays hidden here.
         "FirstChargeView/SingleSkillGridPartnerItemBtn",
         "RoleChildView/SingleSkillGridPartnerItemBtn",

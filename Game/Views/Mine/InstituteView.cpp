@@ -163,10 +163,12 @@ Binding InstituteView::ResearchNode(const ResearchData& research) const
 {
     const int id = research.Id;
     const int maxLevel = research.Config->MaxLevel;
+    const bool isLocked = Institute().GetStatus(id) == ResearchStatus::Lock;
     const std::string level = research.IsMax() ? Word("LevelMax") : Format("{0}/{1}", research.Level, maxLevel);
     return NodeBinding(Institute().Researchs, id, id == m_curId, CanAfford(research))
-        .Text(Format("Count{0}Txt", id), Institute().GetStatus(id) == ResearchStatus::Lock ? "" : level)
+        .Text(Format("Count{0}Txt", id), isLocked ? "" : level)
         .Slider(Format("Level{0}Slider", id), Ratio(research.Level, maxLevel))
+        .Shown(!isLocked)
         .Show(Format("Running{0}GameObj", id), id == Institute().LvUpID);
 }
 
