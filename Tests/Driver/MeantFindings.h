@@ -14,6 +14,13 @@ inline std::set<std::string> MeantFindings()
         // Counters, which are buttons only for their labels.
         "ShopView/GoldBtn",
         "ShopView/DiamondBtn",
+        "ActivityCenterView/GoldBtn",
+        "ActivityCenterView/DiamondBtn",
+
+        // The buttons of the page that is shown, and the cover of a task that cannot be taken.
+        "PermitView/CurPermitBtn",
+        "PermitView/CurTaskBtn",
+        "PermitView/TaskVScrollRectMaskBtn",
 
         // They only say why nothing can be researched, and take no taps.
         "InstituteView/LockBtn",

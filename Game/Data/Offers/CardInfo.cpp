@@ -15,11 +15,11 @@ namespace
 /// The running clock may cross midnight a moment early.
 constexpr int EarlySeconds = 60;
 
-DateTime EndOf(const CardData& card)
-{
-    return DateTime::FromFileTime(card.BeginTime).AddDays(Tables().GetChargevipConfig(card.Id)->Days);
 }
 
+DateTime CardData::End() const
+{
+    return DateTime::FromFileTime(BeginTime).AddDays(Tables().GetChargevipConfig(Id)->Days);
 }
 
 bool CardData::CanClaim() const
@@ -50,7 +50,7 @@ void CardInfo::Deliver(CardType type)
     if (type == CardType::MonthCard)
     {
         UpdateTime(0);
-        MonthCard.BeginTime = (MonthCard.IsHave ? EndOf(MonthCard) : Now().Date()).ToFileTime();
+        MonthCard.BeginTime = (MonthCard.IsHave ? MonthCard.End() : Now().Date()).ToFileTime();
         MonthCard.IsHave = true;
     }
     else
@@ -65,7 +65,7 @@ void CardInfo::Deliver(CardType type)
 void CardInfo::UpdateTime(int add)
 {
     const bool wasBought = MonthCard.IsHave || MonthCard.BeginTime > 0;
-    if (wasBought && EndOf(MonthCard) <= Now().AddSeconds(add).Date())
+    if (wasBought && MonthCard.End() <= Now().AddSeconds(add).Date())
         Change(MonthCard, {.Id = MonthCard.Id});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/DateTime.h"
 #include "Game/Data/GameData.h"
 
 namespace Game::inline Data
@@ -19,6 +20,8 @@ struct CardData
     bool IsHave = false;
     int64_t RewardTime = 0; ///< The midnight of the day whose reward was claimed last.
 
+    /// When a month card runs out.
+    DateTime End() const;
     bool CanClaim() const;
     void MapJson(JsonFields& fields);
 };

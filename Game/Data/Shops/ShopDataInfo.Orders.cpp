@@ -1,6 +1,7 @@
 #include "Game/Data/Shops/ShopDataInfo.h"
 
 #include "Game/Configs/GameConfigManager.h"
+#include "Game/Purchase/PurchaseManager.h"
 
 namespace Game::inline Data
 {
@@ -15,22 +16,33 @@ void ShopDataInfo::Order(int payId)
     const ShopConfig& row = *Tables().GetShop(payId);
     const bool isPending = m_pendingOrders.contains(payId) || m_pendingOrders.contains(row.PidIndex);
     if (!isPending && (row.LimitCnt <= 0 || !IsSoldOut(payId)))
-        OrderAsync(payId).Forget();
+        Buy(payId, 1).Forget();
 }
 
-Task<> ShopDataInfo::OrderAsync(int payId)
+Task<bool> ShopDataInfo::PayOnce(int payId)
 {
-    m_pendingOrders.insert(payId);
+    co_return !m_pendingOrders.contains(payId) && co_await Pay(payId);
+}
+
+Task<bool> ShopDataInfo::Pay(int payId)
+{
+    const std::optional<PurchaseItem> item = PurchaseManager::Instance()->GetPurchaseItem(Tables().GetShop(payId)->Pid);
+    if (!item)
+        co_return false;
+
+    const auto pending = m_pendingOrders.insert(payId);
+    bool isShipped = false;
     try
     {
-        co_await Buy(payId, 1);
+        isShipped = co_await PurchaseManager::Instance()->Purchase(*item, payId);
     }
     catch (...)
     {
-        m_pendingOrders.erase(payId);
+        m_pendingOrders.erase(pending);
         throw;
     }
-    m_pendingOrders.erase(payId);
+    m_pendingOrders.erase(pending);
+    co_return isShipped && !IsDestroyed();
 }
 
 }

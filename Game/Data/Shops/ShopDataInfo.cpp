@@ -4,7 +4,6 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/GameDataEvents.h"
-#include "Game/Purchase/PurchaseManager.h"
 #include "Game/Utility/CommonUtils.h"
 #include "Game/Utility/Grants.h"
 
@@ -36,16 +35,8 @@ void ShopDataInfo::MapJson(JsonFields& fields)
 
 Task<> ShopDataInfo::Buy(int payId, int count)
 {
-    const ShopConfig& row = *Tables().GetShop(payId);
-    if (row.Price != 0)
-    {
-        const std::optional<PurchaseItem> item = PurchaseManager::Instance()->GetPurchaseItem(row.Pid);
-        if (!item)
-            co_return;
-        if (!co_await PurchaseManager::Instance()->Purchase(*item, payId) || IsDestroyed())
-            co_return;
-    }
-    Rewards(payId, count);
+    if (Tables().GetShop(payId)->Price == 0 || co_await Pay(payId))
+        Rewards(payId, count);
 }
 
 void ShopDataInfo::Rewards(int payId, int count)

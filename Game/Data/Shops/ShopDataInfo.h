@@ -33,6 +33,10 @@ public:
     /// is being paid for, so a second tap is never a second charge.
     void Order(int payId);
 
+    /// Only the payment, for a row that another store delivers. True once the order has shipped; false at once while
+    /// the row is already being paid for.
+    Task<bool> PayOnce(int payId);
+
     /// Whether the count has reached the limit, which it always has for a row without one.
     bool IsSoldOut(int payId) const;
 
@@ -80,12 +84,12 @@ private:
     void MapJson(JsonFields& fields) override;
     void ClearCycles(std::initializer_list<ShopLimitCycleType> cycles);
     bool IsOnSale(const ShopConfig& row) const;
-    Task<> OrderAsync(int payId);
+    Task<bool> Pay(int payId);
     std::vector<DateTime> RunningEnds() const;
     void Activate(const ShopConfig& row);
 
     OrderedMap<int, ShopDataPlayerInfo> m_shopDataPlayerInfos;
-    std::set<int> m_pendingOrders;
+    std::multiset<int> m_pendingOrders;
 };
 
 }

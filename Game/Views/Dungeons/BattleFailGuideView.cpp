@@ -4,6 +4,7 @@
 #include "Game/Utility/Unlocks.h"
 #include "Game/Views/Blessings/BlessView.h"
 #include "Game/Views/Main/MainBottomView.h"
+#include "Game/Views/Passes/PermitView.h"
 
 namespace Game::inline Views
 {
@@ -74,7 +75,7 @@ void BattleFailGuideView::OnViewChallengeBtnClicked()
 
 void BattleFailGuideView::Leave()
 {
-    // TODO(PermitView): close it
+    Screens().CloseView<PermitView>();
     Close();
 }
 

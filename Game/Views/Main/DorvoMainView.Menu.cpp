@@ -15,6 +15,10 @@
 #include "Game/Views/Shop/TurntableView.h"
 #include "Game/Views/Idle/FlyBoxView.h"
 #include "Game/Views/Idle/OfflineRewardView.h"
+#include "Game/Views/Passes/PermitView.h"
+#include "Game/Views/Activities/ActivityView.h"
+#include "Game/Views/Activities/SevenLoginView.h"
+#include "Game/Views/Passes/ActivityCenterView.h"
 
 namespace Game::inline Views
 {
@@ -51,7 +55,7 @@ void DorvoMainView::OnViewTaskBtnClicked()
 
 void DorvoMainView::OnViewActivityBtnClicked()
 {
-    // TODO(ActivityView): open it
+    Screens().OpenView<ActivityView>();
 }
 
 void DorvoMainView::OnViewBookBtnClicked()
@@ -76,12 +80,12 @@ void DorvoMainView::OnViewTurntableBtnClicked()
 
 void DorvoMainView::OnViewPermitBtnClicked()
 {
-    // TODO(PermitView): open it
+    Screens().OpenView<PermitView>();
 }
 
 void DorvoMainView::OnViewActivityCenterBtnClicked()
 {
-    // TODO(ActivityCenterView): open it
+    Screens().OpenView<ActivityCenterView>();
 }
 
 void DorvoMainView::OnViewFirstChargeBtnClicked()
@@ -122,12 +126,12 @@ void DorvoMainView::OnViewSpeedBtnClicked()
 
 void DorvoMainView::OpenMonthCard()
 {
-    // TODO(ActivityCenterView): open it on the page MonthCard
+    Screens().OpenView<ActivityCenterView>(ActivityCenterViewData(ActivityCenterPage::MonthCard));
 }
 
 void DorvoMainView::OpenSevenLogin()
 {
-    // TODO(SevenLoginView): open it
+    Screens().OpenView<SevenLoginView>();
 }
 
 }

@@ -114,6 +114,10 @@ bool Hands::ClosePopup()
     // The ways out, the one that commits to least first.
     constexpr std::array Exits{"CloseBtn", "CancelBtn", "Comfirm1Btn", "Comfirm2Btn", "SureBtn", "UIMask"};
 
+    // The login gifts have no button on the main screen, so they are taken when they come up.
+    if (Touch(Look("SevenLoginView/GetBtn")))
+        return true;
+
     const std::vector<Ref<UIView>> popups = OpenPopups();
     for (const Ref<UIView>& popup : popups)
     {

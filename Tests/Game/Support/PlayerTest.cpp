@@ -45,7 +45,9 @@ private:
 
 PlayerTest::PlayerTest()
     : BackEnd({.DataDir = Folder.Path() + "/Server", .ShopTable = Server::BuiltShopTable(), .Durable = false})
-{}
+{
+    Settings.TextResources = {{"ServerUrl", BackEnd.BaseAddress()}};
+}
 
 void PlayerTest::Upload()
 {

@@ -27,7 +27,6 @@ protected:
             Upload();
         Settings.Now = now.value_or(Now());
         Settings.WaitForRequests = true;
-        Settings.TextResources = {{"ServerUrl", BackEnd.BaseAddress()}};
         Restart();
         Desktop::Sandbox::Install(Desktop::Sandbox::Manner::Yes);
         const GameApplication& application = GameApplication::Launch();

@@ -17,7 +17,6 @@ class EconomyTest : public PlayerTest
 {
 protected:
     /// The address lets a test start the real login.
-    EconomyTest() { Settings.TextResources = {{"ServerUrl", BackEnd.BaseAddress()}}; }
 
     static DateTime January(int day, int hour = 0, int minute = 0)
     {
