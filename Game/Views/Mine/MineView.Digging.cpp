@@ -10,6 +10,7 @@
 #include "Game/Utility/Unlocks.h"
 #include "Game/Views/Common/MsgBoxView.h"
 #include "Game/Views/Common/MsgPopView.h"
+#include "Game/Views/Passes/ActivityCenterView.h"
 
 namespace Game::inline Views
 {
@@ -22,13 +23,13 @@ constexpr int MonthCardGate = 66;
 void OfferCard()
 {
     const Action nothing = Unowned{[] {}};
-    const Action showCard = Unowned{[] {
-        // TODO(ActivityCenterView): open it on the page MonthCard
-    }};
-    Screens().OpenView<MsgBoxView>(
-        CommonUtils::GetLevelUnlockValue(MonthCardGate)
-            ? MsgBoxViewData(Word("Mine_Aoto_Txt1"), Word("BattleFailGuideView_GoldStrongBtn_Text"), showCard, "", nothing)
-            : MsgBoxViewData(Word("Mine_Aoto_Txt1"), "", nothing));
+    const Action showCard =
+        Unowned{[] { Screens().OpenView<ActivityCenterView>(ActivityCenterViewData(ActivityCenterPage::MonthCard)); }};
+    Screens().OpenView<MsgBoxView>(CommonUtils::GetLevelUnlockValue(MonthCardGate)
+                                       ? MsgBoxViewData(Word("Mine_Aoto_Txt1"),
+                                                        Word("BattleFailGuideView_GoldStrongBtn_Text"), showCard, "",
+                                                        nothing)
+                                       : MsgBoxViewData(Word("Mine_Aoto_Txt1"), "", nothing));
 }
 
 }
