@@ -22,14 +22,15 @@ constexpr int MonthCardGate = 66;
 
 void OfferCard()
 {
+    const std::string text = Word("Mine_Aoto_Txt1");
     const Action nothing = Unowned{[] {}};
+    if (!CommonUtils::GetLevelUnlockValue(MonthCardGate))
+        return Screens().OpenView<MsgBoxView>(MsgBoxViewData(text, "", nothing));
+
     const Action showCard =
         Unowned{[] { Screens().OpenView<ActivityCenterView>(ActivityCenterViewData(ActivityCenterPage::MonthCard)); }};
-    Screens().OpenView<MsgBoxView>(CommonUtils::GetLevelUnlockValue(MonthCardGate)
-                                       ? MsgBoxViewData(Word("Mine_Aoto_Txt1"),
-                                                        Word("BattleFailGuideView_GoldStrongBtn_Text"), showCard, "",
-                                                        nothing)
-                                       : MsgBoxViewData(Word("Mine_Aoto_Txt1"), "", nothing));
+    Screens().OpenView<MsgBoxView>(
+        MsgBoxViewData(text, Word("BattleFailGuideView_GoldStrongBtn_Text"), showCard, "", nothing));
 }
 
 }

@@ -42,6 +42,7 @@ void MineView::OnViewOpenAnimationBegin()
 {
     SubscribeView(GameDataEvents::MINE_REWARDS, {this, &MineView::ShowRewards});
     SubscribeView(GameDataEvents::SIX_COLICK_SPAN, {this, &MineView::Fill});
+    SubscribeView(GameDataEvents::BUY_CARD, {this, &MineView::Fill});
     m_scroll = Child<UIScrollRect>("BrickVScrollRect");
     JumpToWindow();
     ResetSelection();
