@@ -36,7 +36,8 @@ std::optional<int> BestCell(const MineTool& tool)
 /// Uses up every tool, and the day's ads for more.
 void Dig(Hands& hands)
 {
-    if (!Player().MineInfo->RedPoint() || !Enter(hands, 0))
+    // Pickaxes are counted up only at a visit, so no red dot tells of them.
+    if (!Enter(hands, 0))
         return;
     for (const MineTool& tool : MineTool::All)
     {
@@ -70,7 +71,7 @@ void Research(Hands& hands)
 }
 
 const bool Added = AddHabits({
-    {"dig", 300, Dig},
+    {"dig", 900, Dig},
     {"research", 60, Research},
 });
 
