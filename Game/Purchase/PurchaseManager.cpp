@@ -20,6 +20,21 @@ void ReportRevenue(int price)
         DataReportManager::Instance()->ReportData(*event, {{"revenue", ToText(price)}, {"currency", "USD"}});
 }
 
+/// An answer that cannot be read is logged, and counts as none.
+template <class Answer>
+Task<std::optional<Answer>> AnswerOrNone(Task<std::optional<Answer>> request)
+{
+    try
+    {
+        co_return co_await request;
+    }
+    catch (const Error& failure)
+    {
+        Log::Exception(failure);
+        co_return std::nullopt;
+    }
+}
+
 }
 
 Task<> PurchaseManager::Startup()
@@ -69,22 +84,29 @@ Task<bool> PurchaseManager::Purchase(PurchaseItem purchaseItem, int payId)
 
     // The player has paid: from here on, nothing may end the purchase but its delivery.
     Guarded([&] { ReportRevenue(purchaseItem.Price); });
-    while (!co_await TryShipAsync(order->Id))
-        co_await Delay(ShipPollMilliseconds);
+    co_await ShipAsync(order->Id);
     co_return true;
 }
 
-Task<bool> PurchaseManager::TryShipAsync(std::string orderId)
+Task<> PurchaseManager::ShipAsync(std::string orderId)
 {
-    try
+    GameNetManager& net = *GameNetManager::Instance();
+    bool answerLost = false;
+    while (true)
     {
-        const auto answer = co_await GameNetManager::Instance()->ShipOrder(orderId);
-        co_return answer && !answer->PurchaseItemIds.empty();
-    }
-    catch (const Error& failure)
-    {
-        Log::Exception(failure);
-        co_return false;
+        const auto answer = co_await AnswerOrNone(net.ShipOrder(orderId));
+        if (!answer)
+            answerLost = true;
+        else if (!answer->PurchaseItemIds.empty())
+            co_return;
+        else if (answerLost)
+        {
+            // An order ships once: if the lost answer was its delivery, no later one will list it.
+            const auto order = co_await AnswerOrNone(net.GetOrder(orderId));
+            if (order && order->State == OrderState::FINISHED)
+                co_return;
+        }
+        co_await Delay(ShipPollMilliseconds);
     }
 }
 

@@ -29,7 +29,8 @@ public:
     Task<bool> Purchase(PurchaseItem purchaseItem, int payId);
 
 private:
-    static Task<bool> TryShipAsync(std::string orderId);
+    /// Asks until the order has been delivered.
+    static Task<> ShipAsync(std::string orderId);
 
     Ref<IPurchaseAdapter> m_adapter;
     std::vector<PurchaseItem> m_purchaseItems;

@@ -129,6 +129,15 @@ TEST_F(OnlineTest, ACancelledOrFailedPurchaseLeavesTheWayFreeForTheNext)
     EXPECT_THAT(Files::Read(Folder.Path() + "/events.log"), HasSubstr(" USD\n"));
 }
 
+TEST_F(OnlineTest, AnOrderWhoseDeliveryWasLostOnTheWayStillCountsOnce)
+{
+    Launch();
+    Fail("/ship", {Fault::AnswerLost});
+    EXPECT_TRUE(Await(Buy()));
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_THAT(Await(PurchaseManager::Instance()->ShipUnfinishedOrders()), IsEmpty());
+}
+
 TEST_F(OnlineTest, PurchasesTakeTurnsAndIgnoreAnotherProductsConfirmation)
 {
     Launch(Sandbox::Manner::Ask);
