@@ -144,6 +144,7 @@ void DorvoBattleManager::OnPropChanged()
         return;
     m_roleActor->OnPropChanged();
     m_roleActor->PlayEffect();
+    OnRelicChanged(); // A worn relic may have gained a level.
 }
 
 void DorvoBattleManager::OnRoleDamaged(double hpFraction)

@@ -174,6 +174,16 @@ TEST_F(DamageTest, RelicsChangePartnersByTheirFlagAndEnemiesByTheRate)
     EXPECT_THAT(Battle().GetCurEnemy().at(0)->GetData().GetPropByType(EnmeyPropEnum::Atk), DoubleEq(4 * 10 * 0.75));
 }
 
+TEST_F(DamageTest, AWornRelicsNewLevelCountsAtOnce)
+{
+    EnterWithRelic(
+        R"("effectType": 3, "Params1": -1, "Params2": 2, "skillProps": 50, "propValues": 20, "effectUp": 5)");
+    Enlist(0, Pip);
+    Step(5);
+    Player().RelicInfo->UpRelic(101, true);
+    EXPECT_THAT(Battle().GetPartnerList().at(0)->GetData().GetAtk(false), DoubleNear(0.3 * 1.25 * Attack(), 1e-6));
+}
+
 TEST_F(DamageTest, RelicsBuffPartnersAndFireVolleysAfterASkill)
 {
     EnterWithRelic(R"("effectType": 5, "Params1": 2103, "Params2": -1, "skillProps": 50, "propValues": 100)");
