@@ -32,9 +32,9 @@ void DorvoMainView::StartCommonDayTicker()
         InitOtherBtn();
     };
     const auto rollOver = [this](int days) {
-        InitSpeedBtn();
         Player().InstituteInfo->UpdateAdTimes();
         Player().DayCross(days, true);
+        InitSpeedBtn(); // The month card may just have run out.
         Events().Broadcast(GameDataEvents::DAY_SPAN, days);
     };
     if (!m_midnight)

@@ -14,6 +14,7 @@
 #include "Game/Data/Quests/DailyTaskInfo.h"
 #include "Game/Data/Shops/ShopDataInfo.h"
 #include "Game/Utility/UnitTexts.h"
+#include "Game/Views/Activities/ActivityTime.h"
 #include "Game/Views/Main/MainGate.h"
 
 namespace Game::inline Views
@@ -76,10 +77,12 @@ void DorvoMainView::InitSpeedBtn()
 void DorvoMainView::RefreshRed()
 {
     GameDataManager& player = Player();
+    // Tasks go on being finished after the challenge's end, when there is no way left to claim them.
+    const bool challengeIsDue = ChallengeSecondsLeft() > 0 && player.SevenChallengeInfo->GetIsRedPoint();
     const bool cardIsDue = player.CardInfo->GetLifeCardRedPoint() || player.CardInfo->GetMonthCardRedPoint();
     RefreshView(Bind()
                     .Show("TaskRedGameObj", player.DailyTaskInfo->RedFlag())
-                    .Show("ActivityRedGameObj", player.SevenChallengeInfo->GetIsRedPoint())
+                    .Show("ActivityRedGameObj", challengeIsDue)
                     .Show("BookRedGameObj", player.BookInfo->BookViewRed() > 0)
                     .Show("ActivityCenterRedGameObj", player.FundsInfo->HaveRed() || cardIsDue));
 }

@@ -1,3 +1,4 @@
+#include "Engine/Render/Material.h"
 #include "Game/Data/Blessings/BlessInfo.h"
 #include "Game/Data/Hero/PropLevelInfo.h"
 #include "Game/Data/Offers/CardInfo.h"
@@ -101,6 +102,24 @@ TEST_F(MainViewTest, ACardSpeedsTheBattleUpExceptInTheShopAndNeverEndsAStandstil
     Clock::Get().SetTimeScale(0);
     Events().Broadcast(DAY_SPAN, 1);
     EXPECT_EQ(Clock::Get().TimeScale(), 0);
+}
+
+TEST_F(MainViewTest, TheSpeedUpEndsAtTheMidnightThatEndsTheMonthCard)
+{
+    const auto isGray = [] {
+        const auto material = At("SpeedBtn").GetComponent<Graphic>()->GetMaterial();
+        return material && material->Name() == "UIGrayMaterial";
+    };
+    Launch();
+    Player().CardInfo->Deliver(CardType::MonthCard);
+    const DateTime end = Player().CardInfo->MonthCard.End();
+    Launch(end.AddSeconds(-3600));
+    Main().ExitLevelBattle();
+    EXPECT_FALSE(isGray());
+    Clock::Get().SetNow(end);
+    RunUntil([] { return !Player().CardInfo->HaveCard(); });
+    EXPECT_TRUE(isGray());
+    EXPECT_EQ(Clock::Get().TimeScale(), 1);
 }
 
 TEST_F(MainViewTest, AChangeOfPowerShowsUntilASecondAndAHalfAfterTheLast)
