@@ -64,7 +64,18 @@ void Session::SetBackEndDown(bool down)
 void Session::Step(int frames)
 {
     for (int i = 0; i < frames; ++i)
+    {
         m_runtime->Step();
+        if (m_check)
+            m_check();
+    }
+}
+
+void Session::Watch(const std::function<void()>& play, std::function<void()> check)
+{
+    const auto restore = [outer = std::exchange(m_check, std::move(check))](Session* self) { self->m_check = outer; };
+    const std::unique_ptr<Session, decltype(restore)> guard(this, restore);
+    play();
 }
 
 void Session::Wait(double seconds)

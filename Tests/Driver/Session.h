@@ -37,6 +37,9 @@ public:
     /// Throws, naming `what`, after a minute of the game's clock.
     void WaitUntil(const std::function<bool()>& condition, std::string_view what);
 
+    /// Runs `play`, with `check` after each of its steps. It must not restart the game.
+    void Watch(const std::function<void()>& play, std::function<void()> check);
+
     /// Holds over a restart.
     void SetSandbox(Desktop::Sandbox::Manner answers);
 
@@ -54,6 +57,7 @@ private:
     int m_errorCount = 0;
     bool m_backEndDown = false;
     Desktop::Sandbox::Manner m_sandbox = Desktop::Sandbox::Manner::Yes;
+    std::function<void()> m_check;
     Log::Sink m_sink;
     std::optional<Server::LocalServer> m_server;
     std::optional<Engine::Runtime> m_runtime;

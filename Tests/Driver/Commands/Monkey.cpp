@@ -49,7 +49,11 @@ void Monkey(Session& session, const Arguments& arguments)
     session.WaitUntil([] { return !Screens().HaveProcessingView(); }, "the views to come to rest");
 }
 
-const bool Added = AddCommands({{"monkey TAPS", "random taps, holds and drags on what is visible", Monkey}});
+const bool Added = AddCommands({
+    {"monkey TAPS", "random taps, holds and drags on what is visible", Monkey},
+    {"seed NUMBER", "start the random numbers anew, until the next restart",
+     [](Session&, const Arguments& arguments) { Random::Get().Seed(ParseInt(arguments[0])); }},
+});
 
 }
 }

@@ -1,19 +1,15 @@
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/JsonData.h"
-#include "Engine/Core/ObjectStore.h"
-#include "Engine/Tasks/Scheduler.h"
-#include "Engine/Tween/Tween.h"
 #include "Engine/UI/Graphics/Screenshot.h"
 #include "Engine/UI/Graphics/Text.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Progress/LevelInfo.h"
+#include "Tests/Driver/Counts.h"
 #include "Tests/Driver/Paths.h"
 #include "Tests/Driver/Script.h"
 
-#include <fstream>
 #include <iostream>
-#include <unistd.h>
 
 namespace Driver
 {
@@ -33,24 +29,15 @@ void PrintTree(const SceneObject& node, size_t depth)
     }
 }
 
-int64_t ResidentMiB()
-{
-    int64_t mappedPages = 0;
-    int64_t residentPages = 0;
-    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
-    return residentPages * sysconf(_SC_PAGESIZE) >> 20;
-}
-
 void PrintStats(Session& session, const Arguments& /*arguments*/)
 {
     JsonData stats;
     stats.Set("frames", Clock::Get().FrameCount());
     stats.Set("level", Game::Player().LevelInfo->LevelId());
-    stats.Set("objects", static_cast<int64_t>(ObjectStore::Get().Count()));
-    stats.Set("tweens", static_cast<int64_t>(Tweens::Get().Count()));
-    stats.Set("tasks", static_cast<int64_t>(Scheduler::Get().TaskCount()));
+    for (const auto& [name, count] : LiveCounts())
+        stats.Set(name, count);
     stats.Set("assets", static_cast<int64_t>(AssetSystem::Get().LoadedCount()));
-    stats.Set("residentMiB", ResidentMiB());
+    stats.Set("residentMiB", ResidentKiB() >> 10);
     stats.Set("errors", session.ErrorCount());
     std::cout << stats.ToJson() << '\n';
 }
