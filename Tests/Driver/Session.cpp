@@ -16,7 +16,7 @@ namespace Driver
 
 Session::Session(Options options)
     : m_options(std::move(options)), m_sink([this](Log::Level level, std::string_view message) {
-          if (m_backEndDown)
+          if (m_backEndDown || m_options.Faults)
               return;
           m_errorCount += level >= Log::Level::Error ? 1 : 0;
           if (level >= Log::Level::Warning)
@@ -31,6 +31,7 @@ Session::Session(Options options)
         const bool durable = m_options.DataDir != m_temporaryFolder.Path();
         m_options.ServerUrl =
             m_server.emplace(Server::Options{m_options.DataDir, Server::BuiltShopTable(), durable}).BaseAddress();
+        m_server->SetFaultHook(m_options.Faults);
     }
     Start(m_options.Now);
 }

@@ -18,6 +18,8 @@ struct Options
     DateTime Now;
     std::string DataDir;   ///< Empty: a temporary one.
     std::string ServerUrl; ///< Empty: a back end of its own.
+    /// Meets every request to its own back end, from the first. The game's errors are then expected, and not counted.
+    Server::FaultHook Faults;
 };
 
 /// The game without a window, at 60 steps a second as fast as the machine goes.
