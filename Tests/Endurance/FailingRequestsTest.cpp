@@ -63,22 +63,37 @@ Outcome Play(int failing, Fault fault)
              static_cast<double>(Player().ShopDataInfo->GetShopBuyCount(AdFreePackage))}};
 }
 
-using FailingRequests = testing::TestWithParam<Fault>;
-
-TEST_P(FailingRequests, WhicheverRequestFailsNothingIsLostOrPaidForTwice)
+void ExpectNothingLostOrPaidForTwice(Fault fault)
 {
     const Outcome clean = Play(0, Fault::None);
     ASSERT_EQ(clean.Saved.back(), 1);
     for (int failing = 1; failing <= clean.Requests; ++failing)
     {
-        const Outcome outcome = Play(failing, GetParam());
+        const Outcome outcome = Play(failing, fault);
         EXPECT_EQ(outcome.Saved, clean.Saved) << "request " << failing;
         EXPECT_EQ(outcome.Payments, 1) << "request " << failing;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, FailingRequests,
-                         testing::Values(Fault::Refused, Fault::ServerError, Fault::Garbage, Fault::AnswerLost));
+TEST(EachRequestInTurn, IsRefused)
+{
+    ExpectNothingLostOrPaidForTwice(Fault::Refused);
+}
+
+TEST(EachRequestInTurn, MeetsAServerError)
+{
+    ExpectNothingLostOrPaidForTwice(Fault::ServerError);
+}
+
+TEST(EachRequestInTurn, IsAnsweredWithGarbage)
+{
+    ExpectNothingLostOrPaidForTwice(Fault::Garbage);
+}
+
+TEST(EachRequestInTurn, LosesItsAnswer)
+{
+    ExpectNothingLostOrPaidForTwice(Fault::AnswerLost);
+}
 
 }
 }
