@@ -32,6 +32,7 @@ try
     app.add_option("--now", now, "The calendar at the start")->capture_default_str();
     app.add_option("--data-dir", options.DataDir, "A new temporary directory by default");
     app.add_option("--server", options.ServerUrl, "A back end of its own by default");
+    app.add_flag("--tutorial", options.Tutorial, "Play the tutorial, which is skipped by default");
     app.add_option("script", script, "Standard input by default")->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
     options.Now = ParseMoment(now);

@@ -5,6 +5,8 @@
 #include "Engine/Scene/Scene.h"
 #include "Framework/Runtime/GameApplication.h"
 #include "Framework/Runtime/UI/UIAudit.h"
+#include "Game/Data/GameDataManager.h"
+#include "Game/Data/Progress/GuideInfo.h"
 #include "Game/Views/Main/LoadingTipsView.h"
 #include "Game/Views/Main/MainBottomView.h"
 #include "Tests/Driver/MeantFindings.h"
@@ -106,6 +108,8 @@ void Session::Start(DateTime now)
     WaitUntil([&] { return application->IsStartupOver(); }, "the start-up");
     WaitUntil([] { return Screens().GetOpenedView<Game::MainBottomView>() && !Screens().HaveProcessingView(); },
               "the main screen");
+    if (!m_options.Tutorial)
+        Game::Player().GuideInfo->FinishAllGuides();
     WaitUntil([] { return !Scene::Get().Root().Find(Game::LoadingTipsView::ObjectName); }, "the first battle");
 }
 

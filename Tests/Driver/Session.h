@@ -20,6 +20,7 @@ struct Options
     std::string ServerUrl; ///< Empty: a back end of its own.
     /// Meets every request to its own back end, from the first. The game's errors are then expected, and not counted.
     Server::FaultHook Faults;
+    bool Tutorial = false; ///< False: every tutorial counts as finished.
 };
 
 /// The game without a window, at 60 steps a second as fast as the machine goes.

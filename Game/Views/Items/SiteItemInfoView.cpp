@@ -1,7 +1,9 @@
 #include "Game/Views/Items/SiteItemInfoView.h"
 
 #include "Game/Configs/GameConfigManager.h"
+#include "Game/Data/GameDataManager.h"
 #include "Game/Data/Items/SiteItemInfo.h"
+#include "Game/Data/Progress/GuideInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/Grades.h"
 #include "Game/Views/Items/GrowthBindings.h"
@@ -60,7 +62,11 @@ void SiteItemInfoView::OnViewEquipBtnClicked()
     SiteItemInfo& store = Store();
     const int id = store.GetOpenId();
     if (const auto site = store.FindSite(id))
-        store.Equip(*site, 0);
+    {
+        // The tutorial means to put it on, and the player may have been quicker.
+        if (!Player().GuideInfo->IsGuiding())
+            store.Equip(*site, 0);
+    }
     else if (const auto vacant = store.FindVacantSite())
         store.Equip(*vacant, id);
     else

@@ -124,8 +124,21 @@ bool GuideView::PointAt(const GuideConfig& step)
 // The control may still be sliding into its place.
 void GuideView::LateUpdate()
 {
-    if (m_targetGameObj)
-        PlaceHole();
+    if (!m_targetGameObj)
+        return;
+    PlaceHole();
+    CloseLatePopup();
+}
+
+// The claim that starts a tutorial may also raise a pop-up, which is still opening when the others are closed.
+void GuideView::CloseLatePopup()
+{
+    for (const Ref<UIView>& view : Screens().OpenedViews())
+    {
+        if (!Screens().HaveProcessingView() && view->GetLayer() == UILayer::Tip &&
+            view->GetName() != "CombatChangeView" && view->GetName() != CurrentStep().Param1)
+            view->Close();
+    }
 }
 
 void GuideView::PlaceHole()

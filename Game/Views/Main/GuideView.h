@@ -29,6 +29,7 @@ class GuideView : public UIView
     void RefreshViewData();
     bool PointAt(const GuideConfig& step);
     void PlaceHole();
+    void CloseLatePopup();
     void ReleaseTarget();
     void OnViewCircleBtnClicked();
     void OnViewFullBtnClicked();

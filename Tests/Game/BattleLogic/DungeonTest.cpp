@@ -1,6 +1,7 @@
 #include "Game/BattleLogic/Actors/DorvoEnemyActor.h"
 #include "Game/BattleLogic/Dungeons/SnowDrops.h"
 #include "Game/BattleLogic/Relics/DorvoRelicSkillSystem.h"
+#include "Game/Data/Progress/GuideInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Views/Dungeons/DungeonExitView.h"
 #include "Game/Views/Dungeons/DungeonView.h"
@@ -27,6 +28,7 @@ protected:
     /// After the last reload.
     void Play()
     {
+        Player().GuideInfo->FinishAllGuides();
         Await(RelicSkills().Startup());
         Main = Open<DorvoMainView>();
         Main->Node().AddComponent<BattleTicker>();

@@ -14,10 +14,11 @@
 namespace Tests
 {
 
-/// A test of the whole game. It changes tables with WriteTable, and then calls Launch.
+/// A test of the whole game. It changes tables with WriteTable, and then calls Launch. The tutorial is off.
 class SessionTest : public PlayerTest
 {
 protected:
+    SessionTest() { WriteTable("const", R"({"Guide_OPEN": {"strVal": "0"}})"); }
     void SetUp() override {}
 
     /// Ends the running session, if there is one, and returns when the next one's screens have opened.
