@@ -3,50 +3,91 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Strings.h"
 
-#include <SDL_image.h>
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <png.h>
+#include <span>
 
 namespace Engine
 {
 namespace
 {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
-
-Pixels Premultiplied(const Surface& file, std::string_view origin)
+/// libpng frees its own state when a call fails or ends the picture, but not when we throw in between.
+struct Png : png_image
 {
-    const Surface surface(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!surface)
-        throw Error(Format("cannot read {0}: {1}", origin, SDL_GetError()));
+    Png() : png_image{.version = PNG_IMAGE_VERSION} {}
+    Png(const Png&) = delete;
+    Png& operator=(const Png&) = delete;
+    ~Png() { png_image_free(this); }
 
-    Pixels pixels({surface->w, surface->h});
-    const auto* source = static_cast<const Color32*>(surface->pixels); // Rows of four-byte pixels have no padding.
-    std::transform(source, source + pixels.Data.size(), pixels.Data.begin(), [](Color32 color) {
+    void Check(int succeeded, std::string_view verb, std::string_view origin) const
+    {
+        if (!succeeded)
+            throw Error(Format("cannot {0} {1}: {2}", verb, origin, std::string_view(message)));
+    }
+};
+
+/// Decodes straight into the result: for a large picture, fresh memory for a copy costs as much as decoding does.
+Pixels FinishReading(Png& png, std::string_view origin)
+{
+    png.format = PNG_FORMAT_RGBA;
+    Pixels pixels(PixelSize(png.width, png.height));
+    png.Check(png_image_finish_read(&png, nullptr, pixels.Data.data(), 0, nullptr), "read", origin);
+
+    for (Color32& color : pixels.Data)
+    {
         const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>((channel * color.A + 127) / 255); };
-        return Color32{scale(color.R), scale(color.G), scale(color.B), color.A};
-    });
+        if (color.A < 255)
+            color = {scale(color.R), scale(color.G), scale(color.B), color.A};
+    }
     return pixels;
+}
+
+auto RowOf(auto& pixels, int y)
+{
+    return std::span(pixels.Data).subspan(static_cast<size_t>(y) * pixels.Size.x, pixels.Size.x);
+}
+
+/// Adds two channels at a time, each with a byte to spare above it.
+Color32 Mean(const std::array<Color32, 4>& colors)
+{
+    constexpr uint32_t EveryOther = 0x00FF00FF;
+    constexpr uint32_t Rounding = 0x00020002;
+    uint32_t even = Rounding;
+    uint32_t odd = Rounding;
+    for (const uint32_t color : std::bit_cast<std::array<uint32_t, 4>>(colors))
+    {
+        even += color & EveryOther;
+        odd += color >> 8 & EveryOther;
+    }
+    return std::bit_cast<Color32>((even >> 2 & EveryOther) | (odd >> 2 & EveryOther) << 8);
 }
 
 }
 
 Pixels Pixels::ReadPng(const std::string& path)
 {
-    return Premultiplied(Surface(IMG_Load(path.c_str())), path);
+    Png png;
+    png.Check(png_image_begin_read_from_file(&png, path.c_str()), "read", path);
+    return FinishReading(png, path);
 }
 
 Pixels Pixels::FromPng(std::string_view bytes)
 {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return Premultiplied(Surface(IMG_LoadTyped_RW(source, 1, "PNG")), "the picture");
+    Png png;
+    png.Check(png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()), "read", "the picture");
+    return FinishReading(png, "the picture");
 }
 
 void Pixels::WritePng(const std::string& path) const
 {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(Data.data()), Size.x, Size.y, 32,
-                                                             Size.x * 4, SDL_PIXELFORMAT_RGBA32));
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
-        throw Error(Format("cannot write {0}: {1}", path, SDL_GetError()));
+    Png png;
+    png.width = Size.x;
+    png.height = Size.y;
+    png.format = PNG_FORMAT_RGBA;
+    png.Check(png_image_write_to_file(&png, path.c_str(), 0, Data.data(), 0, nullptr), "write", path);
 }
 
 Pixels Pixels::Extended(PixelSize offset, PixelSize size) const
@@ -54,8 +95,11 @@ Pixels Pixels::Extended(PixelSize offset, PixelSize size) const
     Pixels result(size);
     for (int y = 0; y < size.y; ++y)
     {
-        for (int x = 0; x < size.x; ++x)
-            result.At(x, y) = At(std::clamp(x - offset.x, 0, Size.x - 1), std::clamp(y - offset.y, 0, Size.y - 1));
+        const auto from = RowOf(*this, std::clamp(y - offset.y, 0, Size.y - 1));
+        const auto to = RowOf(result, y);
+        std::ranges::fill(to.first(offset.x), from.front());
+        std::ranges::copy(from, to.subspan(offset.x, from.size()).begin());
+        std::ranges::fill(to.subspan(offset.x + from.size()), from.back());
     }
     return result;
 }
@@ -63,16 +107,15 @@ Pixels Pixels::Extended(PixelSize offset, PixelSize size) const
 Pixels Pixels::Halved() const
 {
     Pixels result(Size / 2);
-    for (int y = 0; y < Size.y; y += 2)
+    for (int y = 0; y < result.Size.y; ++y)
     {
-        for (int x = 0; x < Size.x; x += 2)
+        const Color32* upper = RowOf(*this, 2 * y).data();
+        const Color32* lower = RowOf(*this, 2 * y + 1).data();
+        for (Color32& color : RowOf(result, y))
         {
-            const auto mean = [&](uint8_t Color32::* channel) {
-                const int sum =
-                    At(x, y).*channel + At(x + 1, y).*channel + At(x, y + 1).*channel + At(x + 1, y + 1).*channel;
-                return static_cast<uint8_t>((sum + 2) / 4);
-            };
-            result.At(x / 2, y / 2) = {mean(&Color32::R), mean(&Color32::G), mean(&Color32::B), mean(&Color32::A)};
+            color = Mean({upper[0], upper[1], lower[0], lower[1]});
+            upper += 2;
+            lower += 2;
         }
     }
     return result;

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine
@@ -14,6 +15,9 @@ constexpr int LargestCellArea = 512 * 512;
 
 /// One pixel of the smallest mip level. Cells keep to this grid and have this rim, so that no level mixes two.
 constexpr int Grid = 1 << (RenderDevice::MipLevels - 1);
+
+/// A picture is uploaded in bands, which stay in the processor's cache and need no fresh memory.
+constexpr int BandHeight = 16 * Grid;
 
 }
 
@@ -45,12 +49,15 @@ TextureCache::Entry TextureCache::Add(const Pixels& pixels)
     const PixelSize cell = (pixels.Size + 3 * Grid - 1) / Grid * Grid;
     const auto [page, corner] = Reserve(cell);
 
-    Pixels level = pixels.Extended(PixelSize(Grid), cell);
-    for (int i = 0; i < RenderDevice::MipLevels; ++i)
+    for (int top = 0; top < cell.y; top += BandHeight)
     {
-        if (i > 0)
-            level = level.Halved();
-        m_device.Upload(page->Texture, i, corner >> i, level);
+        Pixels level = pixels.Extended({Grid, Grid - top}, {cell.x, std::min(BandHeight, cell.y - top)});
+        for (int i = 0; i < RenderDevice::MipLevels; ++i)
+        {
+            if (i > 0)
+                level = level.Halved();
+            m_device.Upload(page->Texture, i, (corner + PixelSize(0, top)) >> i, level);
+        }
     }
 
     // A picture's v runs up, a texture's rows down.
