@@ -5,6 +5,8 @@
 #include "Tests/Driver/Finger.h"
 #include "Tests/Driver/Script.h"
 
+#include <map>
+
 namespace Driver
 {
 namespace
@@ -28,14 +30,35 @@ Ref<SceneObject> PickTarget(Random& chance)
     return nullptr;
 }
 
+/// The less touched of a few, which keeps it on a screen that is hard to get to, and off the ways out.
+Ref<SceneObject> PickFreshTarget(Random& chance, std::map<std::string, int>& touchCounts)
+{
+    Ref<SceneObject> best = PickTarget(chance);
+    if (!best)
+        return nullptr;
+    for (int others = chance.Range(0, 4); others > 0; --others)
+    {
+        if (const Ref<SceneObject> other = PickTarget(chance);
+            other && touchCounts[other->Path()] < touchCounts[best->Path()])
+            best = other;
+    }
+    ++touchCounts[best->Path()];
+    return best;
+}
+
 void Monkey(Session& session, const Arguments& arguments)
 {
     Random& chance = Random::Get();
+    std::map<std::string, int> touchCounts;
     for (int touches = ParseInt(arguments[0]); touches > 0; --touches)
     {
         // It does not wait for animations, which is how it finds what a careful player would not.
         session.Step(chance.Range(1, 25));
-        const Ref<SceneObject> target = PickTarget(chance);
+
+        // Now and then it looks away, or no dungeon run would reach its end.
+        if (chance.Value() < 0.004)
+            session.Wait(chance.Range(5.0, 45.0));
+        const Ref<SceneObject> target = PickFreshTarget(chance, touchCounts);
         if (!target)
             continue;
         const double manner = chance.Value();
