@@ -74,7 +74,7 @@ void DorvoMainView::RefreshBlessTime()
         RefreshBless();
         RefreshBlessTime();
     };
-    Timers().StopTimer(BlessTicker);
+    // One that is running goes on: starting it anew at every kill would lose the second that has begun.
     Timers().AddCountdownTicker(BlessTicker, seconds * 1000, {this, &DorvoMainView::RefreshBless}, {this, lastTick},
                                 1000, true);
 }

@@ -64,7 +64,11 @@ TEST_F(MainViewTest, ABlessingRunsOutAfterItsRealMinutes)
     Main().ExitLevelBattle();
     Clock::Get().SetTimeScale(1.5);
     Player().BlessInfo->BlessAddExp(BlessType::Atk);
-    Run(57);
+    for (int kill = 0; kill < 114; ++kill)
+    {
+        Run(0.5);
+        Events().Broadcast(GameDataEvents::MAINLINE_CHANGED);
+    }
     EXPECT_GT(Player().BlessInfo->BlessAlreadyTimeByType(BlessType::Atk), 50);
     Run(4);
     EXPECT_EQ(Player().BlessInfo->BlessAlreadyTimeByType(BlessType::Atk), BlessInfo::NotRunning);
