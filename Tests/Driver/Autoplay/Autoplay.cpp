@@ -1,3 +1,5 @@
+#include "Tests/Driver/Autoplay/Autoplay.h"
+
 #include "Engine/Core/Clock.h"
 #include "Game/Data/Quests/MainLineInfo.h"
 #include "Tests/Driver/Autoplay/Habit.h"
@@ -22,11 +24,18 @@ double Seconds()
     return Clock::Get().Time(TimeBase::Real);
 }
 
-void Autoplay(Session& session, const Arguments& arguments)
+const bool Added = AddCommands({
+    {"autoplay SECONDS", "play by taps as a free player would, and end on the first page",
+     [](Session& session, const Arguments& arguments) { Autoplay(session, ParseDouble(arguments[0])); }},
+});
+
+}
+
+void Autoplay(Session& session, double seconds, const std::function<void()>& watch)
 {
     Hands hands(session);
     std::map<std::string_view, double> nextTurns;
-    for (const double end = Seconds() + ParseDouble(arguments[0]); Seconds() < end; hands.Wait(1))
+    for (const double end = Seconds() + seconds; Seconds() < end; hands.Wait(1))
     {
         for (const auto& [name, habit] : Habits())
         {
@@ -35,15 +44,10 @@ void Autoplay(Session& session, const Arguments& arguments)
             hands.ClearTheWay();
             habit.Do(hands);
             nextTurns[name] = Seconds() + habit.Pause;
+            watch();
         }
     }
     hands.OpenHeroPage(1);
-}
-
-const bool Added = AddCommands({
-    {"autoplay SECONDS", "play by taps as a free player would, and end on the first page", Autoplay},
-});
-
 }
 
 bool AddHabits(std::initializer_list<Habit> habits)

@@ -28,15 +28,42 @@ void Enter(Hands& hands, const std::string& run, LevelUnlockId gate, ResourceTyp
     }
 }
 
+void EnterBoss(Hands& hands)
+{
+    Enter(hands, "Boss", LevelUnlockId::BossDungeon, ResourceType::BossKey);
+}
+
+void EnterGold(Hands& hands)
+{
+    Enter(hands, "Gold", LevelUnlockId::GoldDungeon, ResourceType::GoldKey);
+}
+
+void EnterCave(Hands& hands)
+{
+    Enter(hands, "Cave", LevelUnlockId::CaveDungeon, ResourceType::CaveKey);
+}
+
+void EnterSnow(Hands& hands)
+{
+    Enter(hands, "Snow", LevelUnlockId::SnowDungeon, ResourceType::SnowKey);
+}
+
+void EnterForQuest(Hands& hands)
+{
+    if (QuestAsksFor(QuestActiveId::BossRush))
+        EnterBoss(hands);
+    else if (QuestAsksFor(QuestActiveId::GoldRush))
+        EnterGold(hands);
+    else if (QuestAsksFor(QuestActiveId::ClearCaveRush))
+        EnterCave(hands);
+}
+
 const bool Added = AddHabits({
-    {"enter the boss rush", 420,
-     [](Hands& hands) { Enter(hands, "Boss", LevelUnlockId::BossDungeon, ResourceType::BossKey); }},
-    {"enter the gold rush", 420,
-     [](Hands& hands) { Enter(hands, "Gold", LevelUnlockId::GoldDungeon, ResourceType::GoldKey); }},
-    {"enter the cave rush", 900,
-     [](Hands& hands) { Enter(hands, "Cave", LevelUnlockId::CaveDungeon, ResourceType::CaveKey); }},
-    {"enter the snow rush", 900,
-     [](Hands& hands) { Enter(hands, "Snow", LevelUnlockId::SnowDungeon, ResourceType::SnowKey); }},
+    {"enter the boss rush", 420, EnterBoss},
+    {"enter the gold rush", 420, EnterGold},
+    {"enter the cave rush", 900, EnterCave},
+    {"enter the snow rush", 900, EnterSnow},
+    {"enter what the quest asks for", 90, EnterForQuest},
 });
 
 }

@@ -1,5 +1,6 @@
 #include "Game/Data/Hero/RoleInfo.h"
 #include "Game/Data/Talents/TalentInfo.h"
+#include "Game/Data/Traits/TraitInfo.h"
 #include "Tests/Driver/Autoplay/Habit.h"
 
 namespace Driver
@@ -9,6 +10,7 @@ namespace
 
 constexpr int HeroPage = 3;
 constexpr int TalentPage = 4;
+constexpr int TraitPage = 5;
 
 void FeedHero(Hands& hands)
 {
@@ -37,6 +39,17 @@ void LearnTalent(Hands& hands)
     }
 }
 
+/// Until a trait is good enough to be asked about.
+void RerollTraits(Hands& hands)
+{
+    const TraitInfo& traits = *Player().TraitInfo;
+    const auto wantsMore = [&] { return traits.CanChange() && !traits.HaveAdvancedAndUnPlayerLock(); };
+    if (!wantsMore() || !hands.OpenHeroPage(TraitPage))
+        return;
+    for (int rolls = 0; rolls < 20 && wantsMore() && hands.Tap("TraitView/ChangeBtn");)
+        ++rolls;
+}
+
 void UnlockRelic(Hands& hands)
 {
     if (Player().GetRes(ResourceType::TreasureCoin) > 0 && hands.OpenTab(MainTab::Gear) &&
@@ -47,6 +60,7 @@ void UnlockRelic(Hands& hands)
 const bool Added = AddHabits({
     {"feed the hero", 120, FeedHero},
     {"learn a talent", 30, LearnTalent},
+    {"re-roll traits", 900, RerollTraits},
     {"unlock a relic", 900, UnlockRelic},
 });
 

@@ -52,6 +52,12 @@ void Dig(Hands& hands)
     }
 }
 
+void DigForQuest(Hands& hands)
+{
+    if (QuestAsksFor(QuestActiveId::DestroyMineCell))
+        Dig(hands);
+}
+
 /// Collects a finished research, starts the cheapest open one, and hurries it when the quest is waiting.
 void Research(Hands& hands)
 {
@@ -72,6 +78,7 @@ void Research(Hands& hands)
 
 const bool Added = AddHabits({
     {"dig", 900, Dig},
+    {"dig for the quest", 90, DigForQuest},
     {"research", 60, Research},
 });
 

@@ -3,7 +3,7 @@
 #include "Game/Data/Progress/GuideInfo.h"
 #include "Game/Data/Progress/LevelInfo.h"
 #include "Game/Data/Quests/MainLineInfo.h"
-#include "Game/Data/Types/UnlockType.h"
+#include "Tests/Driver/Gates.h"
 #include "Tests/Driver/Script.h"
 
 #include "Game/Data/Shops/ShopDataInfo.h"
@@ -18,16 +18,14 @@ namespace
 
 using namespace Game;
 
-constexpr int LastGate = 99;
-
 /// The most that any gate of this kind asks for.
 int HighestGate(UnlockType type)
 {
     int highest = 0;
-    for (int id = 1; id <= LastGate; ++id)
+    for (const LevelUnlockConfig& gate : Gates())
     {
-        if (const auto gate = Tables().GetLevelUnlock(id); gate && gate->UnlockType == static_cast<int>(type))
-            highest = std::max(highest, gate->UnlockValue);
+        if (gate.UnlockType == static_cast<int>(type))
+            highest = std::max(highest, gate.UnlockValue);
     }
     return highest;
 }
