@@ -8,13 +8,17 @@ DIFFICULTIES = 6
 CHAPTERS = 10
 STAGES = 5
 LEVELS = DIFFICULTIES * CHAPTERS * STAGES
+# From level 125 on, gold rises almost as fast as the player needs it: a day's keys, ads and pickaxes are spent by
+# then, and nothing else carries them on. A small change here moves the pace far; measure it with the driver's `pacing`.
 ENEMY_HP = Curve(
-    {1: 1, 3: 3.5, 6: 12, 12: 110, 25: 1000, 42: 6500, 64: 38000, 90: 3.6e5, 120: 2.4e6, 200: 1e9, 300: 7e11}
+    {1: 1, 3: 3.5, 6: 12, 12: 110, 25: 1000, 42: 6500, 64: 38000}
+    | {82: 3.6e5, 102: 2e6, 125: 1.1e7, 150: 3.2e7, 230: 1.2e9, 280: 6e9, 300: 2.2e10}
 )
 ENEMY_ATTACK = Curve(
-    {1: 1, 3: 2.8, 6: 5.5, 12: 17, 25: 62, 42: 170, 64: 450, 90: 1600, 120: 4800, 200: 1.3e5, 300: 2e6}
+    {1: 1, 3: 2.8, 6: 5.5, 12: 17, 25: 62, 42: 170, 64: 450}
+    | {82: 1600, 102: 4300, 125: 11000, 150: 19500, 230: 1.4e5, 280: 3.4e5, 300: 7e5}
 )
-ENEMY_GOLD = Curve({1: 1, 10: 4, 25: 20, 50: 140, 100: 3500, 200: 8e5, 300: 1e8})
+ENEMY_GOLD = Curve({1: 1, 10: 4, 25: 20, 50: 140, 64: 345, 89: 3500, 125: 53000, 300: 2.6e10})
 WAVE_SIZE = Curve({1: 3, 20: 5, 100: 7, LEVELS: 8})
 IDLE_GOLD_PER_MINUTE = 60  # times ENEMY_GOLD
 IDLE_GEAR_PERCENT = 50
@@ -75,8 +79,8 @@ SNOW_RUSH_COINS = Curve({1: 20, 10: 60, DUNGEON_LEVELS: 300})
 # The main-line quests that follow the hand-written ones come in rounds, each ending with a level to clear.
 MAIN_QUESTS = 150
 QUEST_STAT_LEVEL = Curve({60: 190, 100: 360, 200: 1500, LEVELS: 3200})
-QUEST_SUMMONS = Curve({60: 300, 100: 650, 200: 3000, LEVELS: 8000})
-QUEST_DIGS = Curve({60: 40, 100: 120, 200: 1200, LEVELS: 4000})
+QUEST_SUMMONS = Curve({60: 300, 100: 650, 200: 1300, LEVELS: 2400})
+QUEST_DIGS = Curve({60: 40, 100: 100, 210: 200, LEVELS: 600})
 QUEST_KILLS = Curve({60: 250, LEVELS: 1000})
 QUEST_GEMS = Curve({60: 500, LEVELS: 2000})
 
