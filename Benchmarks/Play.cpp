@@ -58,6 +58,15 @@ void MidGame(benchmark::State& state)
     state.counters["level"] = Player().LevelInfo->LevelId();
 }
 
+/// One step of an hour's fighting, without drawing.
+void FightStep(benchmark::State& state)
+{
+    Session session(NewPlayer());
+    StartFullFight(session);
+    for ([[maybe_unused]] auto _ : state)
+        session.Step();
+}
+
 void DrawnFrame(benchmark::State& state)
 {
     Session session(NewPlayer());
@@ -99,6 +108,7 @@ void FirstOpening(benchmark::State& state)
 }
 
 BENCHMARK(MidGame)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime();
+BENCHMARK(FightStep)->Iterations(60 * FramesPerMinute)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawnFrame)->Iterations(5 * FramesPerMinute)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstOpening)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,7 @@ bool Overlap(const Rect& one, const Rect& other)
 Color32 Premultiply(Color32 tint, float alpha, Blend blend)
 {
     const float opacity = static_cast<float>(tint.A) / 255 * alpha;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call for every vertex.
     const auto scale = [opacity](float channel) { return static_cast<uint8_t>(channel * opacity + 0.5F); };
     return {scale(tint.R), scale(tint.G), scale(tint.B), scale(blend == Blend::Add ? 0 : 255)};
 }

@@ -81,7 +81,7 @@ void UIManager::CreateView(const std::string& name, AnyUIData data, ViewCallback
         }
         catch (const Cancelled&)
         {
-            // The game is shutting down.
+            return; // The game is shutting down.
         }
         catch (const std::exception& error)
         {
