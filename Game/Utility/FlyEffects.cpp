@@ -4,8 +4,8 @@
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Tween/SceneTweens.h"
 #include "Game/Views/Main/DorvoMainView.h"
-#include "Game/Views/Shop/ShopView.h"
 #include "Game/Views/Rewards/CollectRewardFlyView.h"
+#include "Game/Views/Shop/ShopView.h"
 
 namespace Game::inline Utility::CommonUtils
 {

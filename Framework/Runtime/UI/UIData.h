@@ -10,8 +10,7 @@ namespace Framework::Runtime::inline UI
 
 /// The base of what a view is opened with. A subclass can be a plain struct: `TipsViewData{.AssetType = 2}`.
 struct UIData
-{
-};
+{};
 
 /// Any UIData, or none. Copies share the data.
 class AnyUIData

@@ -1,10 +1,10 @@
+#include "Framework/Runtime/Utility/TweenUtils.h"
 #include "Engine/Animation/RigGraphic.h"
 #include "Engine/UI/Graphics/CanvasGroup.h"
 #include "Engine/UI/Graphics/Image.h"
 #include "Engine/UI/Graphics/RawImage.h"
 #include "Engine/UI/Graphics/Text.h"
 #include "Framework/Runtime/UI/Effects/UIFastOutline.h"
-#include "Framework/Runtime/Utility/TweenUtils.h"
 
 namespace Framework::Runtime::TweenUtils
 {

@@ -62,7 +62,9 @@ Tween PlayBreatheFx(SceneObject& node, float factor, double duration)
     const auto breathe = [&node, large = node.Scale() * (1 + factor), duration] {
         TweenScale(node, large, duration).SetEase(Ease::Linear).SetLoops(Tween::Endless, LoopType::Yoyo);
     };
-    return TweenScale(node, node.Scale() * (1 - factor), duration / 2).SetEase(Ease::Linear).OnComplete({&node, breathe});
+    return TweenScale(node, node.Scale() * (1 - factor), duration / 2)
+        .SetEase(Ease::Linear)
+        .OnComplete({&node, breathe});
 }
 
 void DoEaseScale(SceneObject& node, Ease ease, int pointCount, double duration, float endValue, bool reverse,

@@ -1,9 +1,9 @@
+#include "Framework/Runtime/Utility/TweenUtils.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Controls/Slider.h"
 #include "Engine/UI/Graphics/Image.h"
 #include "Engine/UI/Graphics/RawImage.h"
 #include "Engine/UI/Layout/LayoutElement.h"
-#include "Framework/Runtime/Utility/TweenUtils.h"
 
 namespace Framework::Runtime::TweenUtils
 {

@@ -1,7 +1,7 @@
 #include "Game/BattleLogic/Actors/DorvoActorBase.h"
 
-#include "Game/BattleLogic/Rigs.h"
 #include "Engine/Scene/Fields.h"
+#include "Game/BattleLogic/Rigs.h"
 
 #include <algorithm>
 

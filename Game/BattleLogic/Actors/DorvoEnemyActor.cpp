@@ -1,12 +1,12 @@
 #include "Game/BattleLogic/Actors/DorvoEnemyActor.h"
 
-#include "Game/BattleLogic/Rigs.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/UI/Graphics/RawImage.h"
 #include "Framework/Runtime/Audio/AudioManager.h"
 #include "Game/BattleLogic/Hud/DorvoHpHUD.h"
 #include "Game/BattleLogic/Manager/DorvoBattleManager.h"
+#include "Game/BattleLogic/Rigs.h"
 
 namespace Game::inline BattleLogic
 {

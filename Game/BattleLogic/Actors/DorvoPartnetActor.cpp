@@ -1,11 +1,11 @@
 #include "Game/BattleLogic/Actors/DorvoPartnetActor.h"
 
-#include "Game/BattleLogic/Rigs.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/BattleLogic/Actors/DorvoEnemyActor.h"
 #include "Game/BattleLogic/Actors/Walk.h"
 #include "Game/BattleLogic/Manager/DorvoBattleManager.h"
+#include "Game/BattleLogic/Rigs.h"
 #include "Game/BattleLogic/Stage/DorvoBattleBackground.h"
 
 namespace Game::inline BattleLogic

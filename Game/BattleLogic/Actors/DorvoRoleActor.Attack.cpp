@@ -1,10 +1,10 @@
 #include "Game/BattleLogic/Actors/DorvoRoleActor.h"
-#include "Game/BattleLogic/Rigs.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/BattleLogic/Actors/DorvoEnemyActor.h"
 #include "Game/BattleLogic/Hud/DorvoHpHUD.h"
 #include "Game/BattleLogic/Manager/DorvoBattleManager.h"
+#include "Game/BattleLogic/Rigs.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Hero/RoleInfo.h"
 

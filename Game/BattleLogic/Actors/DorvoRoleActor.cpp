@@ -1,12 +1,12 @@
 #include "Game/BattleLogic/Actors/DorvoRoleActor.h"
 
-#include "Game/BattleLogic/Rigs.h"
 #include "Engine/Scene/Fields.h"
 #include "Framework/Runtime/Audio/AudioManager.h"
 #include "Game/BattleLogic/Actors/Walk.h"
 #include "Game/BattleLogic/Effects/DorvoBuffEffect.h"
 #include "Game/BattleLogic/Hud/DorvoHpHUD.h"
 #include "Game/BattleLogic/Manager/DorvoBattleManager.h"
+#include "Game/BattleLogic/Rigs.h"
 #include "Game/BattleLogic/Stage/DorvoBattleBackground.h"
 #include "Game/BattleLogic/TemplateCache.h"
 #include "Game/Data/GameDataManager.h"

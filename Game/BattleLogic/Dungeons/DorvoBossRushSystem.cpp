@@ -5,7 +5,10 @@ namespace Game::inline BattleLogic
 
 DorvoBossRushSystem::DorvoBossRushSystem()
     : DorvoRushSystem(Dungeon::Boss,
-                      {.Scene = "scene001_1", .TimeLimit = "LIMITTIME_BOSSRUSH", .BattleType = DorvoBattleType::BossRush, .SkillDistanceSub = 50},
+                      {.Scene = "scene001_1",
+                       .TimeLimit = "LIMITTIME_BOSSRUSH",
+                       .BattleType = DorvoBattleType::BossRush,
+                       .SkillDistanceSub = 50},
                       QuestActiveId::BossRush)
 {}
 

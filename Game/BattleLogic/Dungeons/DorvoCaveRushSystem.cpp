@@ -5,7 +5,10 @@ namespace Game::inline BattleLogic
 
 DorvoCaveRushSystem::DorvoCaveRushSystem()
     : DorvoRushSystem(Dungeon::Cave,
-                      {.Scene = "scene005_1", .TimeLimit = "LIMITTIME_CAVERUSH", .BattleType = DorvoBattleType::CaveRush, .SkillDistanceSub = 40},
+                      {.Scene = "scene005_1",
+                       .TimeLimit = "LIMITTIME_CAVERUSH",
+                       .BattleType = DorvoBattleType::CaveRush,
+                       .SkillDistanceSub = 40},
                       QuestActiveId::ClearCaveRush)
 {}
 

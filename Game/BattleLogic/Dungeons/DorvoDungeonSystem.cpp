@@ -116,7 +116,8 @@ void DorvoDungeonSystem::OnRoleDead()
 void DorvoDungeonSystem::StartTimeDownTicker()
 {
     OnTick();
-    Timers().AddCountdownTicker(TickerName(), ConstInt(m_rules.TimeLimit) * int64_t{1000}, {this, &DorvoDungeonSystem::OnTick},
+    Timers().AddCountdownTicker(TickerName(), ConstInt(m_rules.TimeLimit) * int64_t{1000},
+                                {this, &DorvoDungeonSystem::OnTick},
                                 {this, [this] { OnBattleFail(BattleFailType::TimeOut); }}, 100);
 }
 

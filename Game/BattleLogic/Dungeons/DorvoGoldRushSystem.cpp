@@ -21,7 +21,11 @@ double HealthTaken()
 
 DorvoGoldRushSystem::DorvoGoldRushSystem()
     : DorvoRushSystem(Dungeon::Gold,
-                      {.Scene = "scene002_1", .TimeLimit = "LIMITTIME_GOLDRUSH", .BattleType = DorvoBattleType::GoldRush, .SkillDistanceSub = 0, .BgMoveSpeed = 0.0005F},
+                      {.Scene = "scene002_1",
+                       .TimeLimit = "LIMITTIME_GOLDRUSH",
+                       .BattleType = DorvoBattleType::GoldRush,
+                       .SkillDistanceSub = 0,
+                       .BgMoveSpeed = 0.0005F},
                       QuestActiveId::GoldRush)
 {}
 

@@ -1,9 +1,9 @@
 #include "Game/BattleLogic/Effects/DorvoBuffEffect.h"
 
-#include "Game/BattleLogic/Rigs.h"
 #include "Framework/Runtime/EventBus.h"
 #include "Framework/Runtime/TimeManager.h"
 #include "Game/BattleLogic/Effects/Sounds.h"
+#include "Game/BattleLogic/Rigs.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/GameDataEvents.h"
 

@@ -1,11 +1,11 @@
 #include "Game/BattleLogic/Effects/DorvoEffect.h"
 
-#include "Game/BattleLogic/Rigs.h"
 #include "Engine/Scene/Fields.h"
 #include "Game/BattleLogic/Actors/DorvoEnemyActor.h"
 #include "Game/BattleLogic/Effects/Sounds.h"
 #include "Game/BattleLogic/Manager/DorvoBattleManager.h"
 #include "Game/BattleLogic/Relics/DorvoRelicSkillSystem.h"
+#include "Game/BattleLogic/Rigs.h"
 
 namespace Game::inline BattleLogic
 {

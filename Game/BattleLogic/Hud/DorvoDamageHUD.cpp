@@ -3,8 +3,8 @@
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/UI/Graphics/Text.h"
-#include "Game/Utility/BigNumbers.h"
 #include "Game/BattleLogic/Manager/DorvoBattleManager.h"
+#include "Game/Utility/BigNumbers.h"
 
 #include <algorithm>
 #include <array>

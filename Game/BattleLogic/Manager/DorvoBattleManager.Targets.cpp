@@ -77,9 +77,8 @@ void DorvoBattleManager::SortRender()
     std::erase(m_entiyList, nullptr);
     for (const auto& enemy : m_enemyList)
         AddOnce(m_entiyList, enemy);
-    std::ranges::sort(m_entiyList, {}, [](const auto& entity) {
-        return std::pair(-entity->Position().y, -entity->Position().x);
-    });
+    std::ranges::sort(m_entiyList, {},
+                      [](const auto& entity) { return std::pair(-entity->Position().y, -entity->Position().x); });
 
     // They hang below several parents, and each goes to the front of its own, the last first.
     for (auto entity = m_entiyList.rbegin(); entity != m_entiyList.rend(); ++entity)

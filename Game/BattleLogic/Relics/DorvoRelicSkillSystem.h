@@ -5,7 +5,11 @@
 namespace Game::inline BattleLogic
 {
 
-enum class RelicChangeProp { ToEnemy = 1, ToPartner };
+enum class RelicChangeProp
+{
+    ToEnemy = 1,
+    ToPartner
+};
 
 /// What the worn relics do in battle. While relics are locked, every answer is the neutral one.
 class DorvoRelicSkillSystem : public SingletonGameModule<DorvoRelicSkillSystem>

@@ -24,7 +24,8 @@ Task<> DorvoBattleBackground::FlyMainLineGemAsync()
 
 Task<> DorvoBattleBackground::FlyMainLineKeyAsync(ResourceType resourceType)
 {
-    const auto icon = co_await TemplateCache::Get().LoadAsync(resourceType == ResourceType::GoldKey ? "GoldKeyCoin" : "BossKeyCoin");
+    const auto icon =
+        co_await TemplateCache::Get().LoadAsync(resourceType == ResourceType::GoldKey ? "GoldKeyCoin" : "BossKeyCoin");
     if (IsDestroyed())
         co_return;
     CommonUtils::FlyWithPrefab(m_keyMainLinePool, {}, icon->Prototype(), m_keyMainLineTargetTrans->WorldPosition(),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Scene/SceneObject.h"
 #include "Engine/Core/OrderedMap.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Utility/FlyEffects.h"
 

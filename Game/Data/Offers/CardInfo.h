@@ -51,7 +51,10 @@ public:
     CardData LifeCard{.Id = static_cast<int>(CardType::LifeCard)};
 
 private:
-    void MapJson(JsonFields& fields) override { fields.Optional("MonthCard", MonthCard).Optional("LifeCard", LifeCard); }
+    void MapJson(JsonFields& fields) override
+    {
+        fields.Optional("MonthCard", MonthCard).Optional("LifeCard", LifeCard);
+    }
 };
 
 }

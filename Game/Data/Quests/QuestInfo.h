@@ -43,7 +43,7 @@ private:
     {
         const char* Word;
         int LegacyBase;
-        Counters QuestInfo::*Counts;
+        Counters QuestInfo::* Counts;
     };
     static const Family Families[3];
 

@@ -80,8 +80,8 @@ void ShopDataInfo::Activate(const ShopConfig& row)
     if (activityTime > 0)
     {
         const bool isLaterDay = Now().DaysSince(DateTime::FromFileTime(activityTime)) >= 1;
-        const bool comesBack = row.LimitCycle == ShopLimitCycleType::Time ||
-                               (row.LimitCycle == ShopLimitCycleType::TimeDay && isLaterDay);
+        const bool comesBack =
+            row.LimitCycle == ShopLimitCycleType::Time || (row.LimitCycle == ShopLimitCycleType::TimeDay && isLaterDay);
         if (EndOf(row) >= Now() || !comesBack)
             return;
     }

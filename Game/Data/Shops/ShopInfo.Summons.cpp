@@ -23,7 +23,7 @@ struct Line
     RewardType Type;
     const char* Script;
     QuestActiveId Quest;
-    ShopInfo::Probabilities ShopInfo::*Items;
+    ShopInfo::Probabilities ShopInfo::* Items;
 };
 
 const Line& LineOf(int type)

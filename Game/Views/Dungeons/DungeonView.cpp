@@ -136,7 +136,8 @@ void DungeonView::StartRecoverTicker()
 
 void DungeonView::RefreshTime()
 {
-    RefreshView(Bind().Text("RemainTimeTxt", Word("RemainTime") + CommonUtils::ClockText(CommonUtils::GetSixEndTime())));
+    RefreshView(
+        Bind().Text("RemainTimeTxt", Word("RemainTime") + CommonUtils::ClockText(CommonUtils::GetSixEndTime())));
 }
 
 void DungeonView::RefreshCards()

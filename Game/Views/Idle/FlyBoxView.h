@@ -15,7 +15,8 @@ struct FlyBoxViewData : UIData
     /// The one that launched the box.
     Ref<BattleLogic::DorvoLevelSystem> DorvoLevelSystem;
 
-    explicit FlyBoxViewData(Ref<BattleLogic::DorvoLevelSystem> levelSystem) : DorvoLevelSystem(std::move(levelSystem)) {}
+    explicit FlyBoxViewData(Ref<BattleLogic::DorvoLevelSystem> levelSystem) : DorvoLevelSystem(std::move(levelSystem))
+    {}
 };
 
 /// What a flying box holds, to be had for an ad. Either answer ends the box.

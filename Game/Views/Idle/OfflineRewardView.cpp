@@ -53,7 +53,8 @@ std::string CountdownText(double seconds)
 void Restart(const char* ticker, double seconds, Action looping, Action finished)
 {
     Timers().StopTimer(ticker);
-    Timers().AddCountdownTicker(ticker, (ToLong(std::max(seconds, 0.0)) + 1) * 1000, std::move(looping), std::move(finished), 100, true);
+    Timers().AddCountdownTicker(ticker, (ToLong(std::max(seconds, 0.0)) + 1) * 1000, std::move(looping),
+                                std::move(finished), 100, true);
 }
 
 }
@@ -112,7 +113,8 @@ void OfflineRewardView::StartGetTimer()
     if (HaveReward())
         StartPerGetTimer();
     else
-        Restart(GetTicker, SecondsToClaim(), {this, &OfflineRewardView::RefreshGetTime}, {this, &OfflineRewardView::InitView});
+        Restart(GetTicker, SecondsToClaim(), {this, &OfflineRewardView::RefreshGetTime},
+                {this, &OfflineRewardView::InitView});
 }
 
 void OfflineRewardView::StartPerGetTimer()

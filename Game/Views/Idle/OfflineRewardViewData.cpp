@@ -53,11 +53,13 @@ OfflineRewardViewData OfflineRewardViewData::Gather()
 {
     OfflineRewardViewData data;
     data.OffLineLevelId = Player().LevelInfo->LevelId();
-    data.OffLineMin = std::max(0, std::min(ToInt((IdleSeconds() + LeadSeconds) / 60), ConstInt("IDLE_REWARD_MAX_TIME")));
+    data.OffLineMin =
+        std::max(0, std::min(ToInt((IdleSeconds() + LeadSeconds) / 60), ConstInt("IDLE_REWARD_MAX_TIME")));
     data.GearEventCount = data.OffLineMin / std::max(1, ConstInt("IDLE_REWARD_GEAR_TIME"));
 
     const auto level = Tables().GetLevel(data.OffLineLevelId);
-    data.GoldCount = CommonUtils::GetAddRateGold(CommonUtils::ConfigStringToDouble(level->Obtain) * data.OffLineMin, true);
+    data.GoldCount =
+        CommonUtils::GetAddRateGold(CommonUtils::ConfigStringToDouble(level->Obtain) * data.OffLineMin, true);
     for (int roll = 0; roll < data.GearEventCount; ++roll)
     {
         if (const int id = RollPercent() <= level->ObtainGearRate ? PickGear(level->ObtainWidget) : 0)

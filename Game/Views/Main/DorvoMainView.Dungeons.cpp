@@ -1,9 +1,9 @@
+#include "Game/Views/Main/DorvoMainView.h"
 #include "Game/BattleLogic/Dungeons/DorvoBossRushSystem.h"
 #include "Game/BattleLogic/Dungeons/DorvoCaveRushSystem.h"
 #include "Game/BattleLogic/Dungeons/DorvoGoldRushSystem.h"
 #include "Game/BattleLogic/Dungeons/DorvoSnowRushSystem.h"
 #include "Game/Views/Dungeons/DungeonExitView.h"
-#include "Game/Views/Main/DorvoMainView.h"
 
 namespace Game::inline Views
 {

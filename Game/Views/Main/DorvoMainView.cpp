@@ -1,7 +1,6 @@
 #include "Game/Views/Main/DorvoMainView.h"
 
 #include "Framework/Runtime/Audio/AudioManager.h"
-#include "Game/Views/Rewards/CollectRewardFlyView.h"
 #include "Game/BattleLogic/Manager/DorvoBattleManager.h"
 #include "Game/BattleLogic/Modes/BattleShows.h"
 #include "Game/BattleLogic/Modes/DorvoLevelSystem.h"
@@ -19,6 +18,7 @@
 #include "Game/Views/Main/DayClock.h"
 #include "Game/Views/Main/DorvoBattleSkillItem.h"
 #include "Game/Views/Main/MainBottomView.h"
+#include "Game/Views/Rewards/CollectRewardFlyView.h"
 
 namespace Game::inline Views
 {

@@ -47,7 +47,7 @@ struct MineTool
     ResourceType Resource;
     const char* NoStockWord;
     const char* HintWord;
-    int MineInfo::*WatchedAds;
+    int MineInfo::* WatchedAds;
     const char* AdAmountConst;
     int AdPlacement;
     int AdSource;

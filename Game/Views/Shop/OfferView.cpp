@@ -1,11 +1,11 @@
 #include "Game/Views/Shop/OfferView.h"
 
-#include "Game/Views/Rewards/AssetTipsView.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Shops/ShopDataInfo.h"
 #include "Game/Utility/ItemCells.h"
 #include "Game/Utility/RewardTexts.h"
+#include "Game/Views/Rewards/AssetTipsView.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "Game/Views/Shop/Summons.h"
 
 #include "Engine/Core/Clock.h"
-#include "Game/Views/Rewards/NewItemView.h"
 #include "Game/Ad/AdManager.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Shops/ShopInfo.h"
 #include "Game/GameDataEvents.h"
+#include "Game/Views/Rewards/NewItemView.h"
 #include "Game/Views/Rewards/RewardViewData.h"
 #include "Game/Views/Shop/ShopRewardView.h"
 

@@ -7,7 +7,6 @@ namespace Game::inline Views
 
 /// Shows its layout and nothing else.
 class TurntableView : public UIView
-{
-};
+{};
 
 }

@@ -20,7 +20,8 @@ void UIBindablePicture<Control, Record>::Apply(const Data& data)
 
     this->ApplyActive(data->Active);
     if (data->Fade == true)
-        m_tweeners.push_back(this->m_control->DOFade(1, 0, FadeSeconds).OnComplete({this, [this, data] { Load(data); }}));
+        m_tweeners.push_back(
+            this->m_control->DOFade(1, 0, FadeSeconds).OnComplete({this, [this, data] { Load(data); }}));
     else
         Load(data);
 }

@@ -31,7 +31,8 @@ void UIBindableRig::OnInstantiated(const std::string& /*assetName*/, const Ref<S
         return graphic->GetRig() && graphic->GetRig()->FindAnimation(m_data->AnimationName);
     });
     if (!graphics.empty())
-        RigExtensions::PlayAnimation(able == graphics.end() ? *graphics.front() : **able, m_data->AnimationName, m_data->Loop == true);
+        RigExtensions::PlayAnimation(able == graphics.end() ? *graphics.front() : **able, m_data->AnimationName,
+                                     m_data->Loop == true);
 }
 
 }

@@ -50,7 +50,9 @@ Tween UIAnimator::Start(UIAnimationType animationType)
     case UIAnimationType::FadeIn: return Fade(0, 1, Duration);
     case UIAnimationType::FadeOut: return Fade(1, 0, Duration);
     case UIAnimationType::Popup:
-        Scale(0.9F, PopupOvershoot, PopupDuration).OnComplete({this, [this] { Scale(PopupOvershoot, 1, SettleDuration); }});
+        Scale(0.9F, PopupOvershoot, PopupDuration).OnComplete({this, [this] {
+                                                                   Scale(PopupOvershoot, 1, SettleDuration);
+                                                               }});
         return Fade(0, 1, PopupDuration);
     }
     Log::Error(Format("{0} has no animation {1}", Node().Name, static_cast<int>(animationType)));

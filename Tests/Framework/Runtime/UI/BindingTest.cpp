@@ -107,7 +107,8 @@ TEST_F(BindingTest, LongTextsAreShortenedOrBroken)
     UIView& view = Build(R"(<Text name="NameTxt" width="200" fontSize="20" wrap="true"/>)");
     auto& text = view.Child<UIText>("NameTxt");
 
-    view.RefreshComponent("NameTxt", UIBindableTextData().SetText("Éclair the Unending Storm Rider").SetEndEllipsis(true));
+    view.RefreshComponent("NameTxt",
+                          UIBindableTextData().SetText("Éclair the Unending Storm Rider").SetEndEllipsis(true));
     EXPECT_THAT(text.GetText(), testing::AllOf(testing::StartsWith("Éclair the"), testing::EndsWith("...")));
     EXPECT_LE(text.CalculateLengthOfText(text.GetText()), 200);
 

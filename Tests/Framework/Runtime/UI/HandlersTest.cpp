@@ -76,8 +76,9 @@ TEST_F(HandlersTest, TabsFollowTheirRecordAndTheTapsOnThoseThatAreOpen)
 {
     for (const bool tellsOfLocked : {false, true})
     {
-        auto& view = Build<ListeningView>(Format(R"(<Tabs isChickEvent="{0}"><Tab name="A"/><Tab name="B"/><Tab name="C"/></Tabs>)",
-                                                 tellsOfLocked ? "true" : "false"));
+        auto& view = Build<ListeningView>(
+            Format(R"(<Tabs isChickEvent="{0}"><Tab name="A"/><Tab name="B"/><Tab name="C"/></Tabs>)",
+                   tellsOfLocked ? "true" : "false"));
         Hold(view.Child("B"), 0);
         view.GuideClick("TglGroup,2");
         EXPECT_THAT(view.Take(), IsEmpty()) << "before the first record";

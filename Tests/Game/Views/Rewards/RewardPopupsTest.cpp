@@ -52,7 +52,8 @@ protected:
 TEST_F(RewardPopupsTest, AGrantShowsNewItemsThenTheListThenBoxesThenHeroes)
 {
     CommonUtils::GetAssets({{Wren, 1}, {Chest, 2}, {ResourceType::Gold, 10}, {RareWeapon, 1}}, GainSource::None);
-    EXPECT_THAT(CloseAll(), ElementsAre("NewItemView", "MoreRewardView", "BoxRewardView", "BoxRewardView", "RoleGetView"));
+    EXPECT_THAT(CloseAll(),
+                ElementsAre("NewItemView", "MoreRewardView", "BoxRewardView", "BoxRewardView", "RoleGetView"));
 }
 
 TEST_F(RewardPopupsTest, GrantsThatOverlapLoseNoBoxAndRepeatNoCard)
@@ -76,7 +77,8 @@ TEST_F(RewardPopupsTest, ConfirmingTwiceGoesOnOnceAndFliesOnlyWhatIsListed)
     int exits = 0;
     for (const auto& [id, flights] : {std::pair(3, 0), std::pair(2, 1)})
     {
-        Screens().OpenView<MoreRewardView>(MoreRewardViewData({{RewardType::Resource, id, 5}}, Unowned{[&] { ++exits; }}));
+        Screens().OpenView<MoreRewardView>(
+            MoreRewardViewData({{RewardType::Resource, id, 5}}, Unowned{[&] { ++exits; }}));
         Settle();
         MoreRewardView& list = *Screens().GetOpenedView<MoreRewardView>();
         list.GuideClick("SureBtn");

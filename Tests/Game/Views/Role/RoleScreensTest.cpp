@@ -112,7 +112,8 @@ TEST_F(RoleScreensTest, ARareTraitIsRolledAwayOnlyAfterAYes)
     SetRes(ResourceType::TraitCoin, 100);
     Edit(Tables().GetTrait(traits.GetTraitIdByIndex(1))).Quality = 7;
     TraitView& page = Open<TraitView>();
-    for (const auto& [answer, coins] : {std::pair("CancelBtn", 100), std::pair("SureBtn", 100 - traits.GetTraitRandomCost())})
+    for (const auto& [answer, coins] :
+         {std::pair("CancelBtn", 100), std::pair("SureBtn", 100 - traits.GetTraitRandomCost())})
     {
         Click(page, "ChangeBtn");
         Click(*Screens().GetOpenedView<MsgBoxView>(), answer);

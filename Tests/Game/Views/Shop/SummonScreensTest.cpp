@@ -1,11 +1,11 @@
 #include "Engine/UI/Controls/Slider.h"
 #include "Game/Data/Shops/ShopDataInfo.h"
 #include "Game/Data/Shops/ShopInfo.h"
+#include "Game/Views/Rewards/NewItemView.h"
 #include "Game/Views/Shop/ShopRewardView.h"
 #include "Game/Views/Shop/ShopView.h"
 #include "Game/Views/Shop/SummonBoxView.h"
 #include "Tests/Game/Views/Items/GrowthScreenTest.h"
-#include "Game/Views/Rewards/NewItemView.h"
 
 namespace Tests
 {
