@@ -12,11 +12,11 @@ LEVELS = DIFFICULTIES * CHAPTERS * STAGES
 # then, and nothing else carries them on. A small change here moves the pace far; measure it with the driver's `pacing`.
 ENEMY_HP = Curve(
     {1: 1, 3: 3.5, 6: 12, 12: 110, 25: 1000, 42: 6500, 64: 38000}
-    | {82: 3.6e5, 102: 2e6, 125: 1.1e7, 150: 3.2e7, 230: 1.2e9, 280: 6e9, 300: 2.2e10}
+    | {82: 3.6e5, 102: 2e6, 125: 1.1e7, 150: 3.2e7, 230: 1.7e9, 300: 1.8e10}
 )
 ENEMY_ATTACK = Curve(
     {1: 1, 3: 2.8, 6: 5.5, 12: 17, 25: 62, 42: 170, 64: 450}
-    | {82: 1600, 102: 4300, 125: 11000, 150: 19500, 230: 1.4e5, 280: 3.4e5, 300: 7e5}
+    | {82: 1600, 102: 4300, 125: 11000, 150: 19500, 230: 1.7e5, 300: 6.2e5}
 )
 ENEMY_GOLD = Curve({1: 1, 10: 4, 25: 20, 50: 140, 64: 345, 89: 3500, 125: 53000, 300: 2.6e10})
 WAVE_SIZE = Curve({1: 3, 20: 5, 100: 7, LEVELS: 8})
