@@ -17,7 +17,7 @@ DORVO_COMPONENT(MoreRewardView);
 
 MoreRewardViewData::MoreRewardViewData(std::vector<Reward> rewards, Action exitback, std::string title)
     : Rewards(std::move(rewards)), Exitback(std::move(exitback)),
-      Title(title.empty() ? Word("MoreRewardView_TitleImg_Txt") : std::move(title))
+      Title(title.empty() ? std::string(Word("MoreRewardView_TitleImg_Txt")) : std::move(title))
 {}
 
 void MoreRewardView::OnViewOpenAnimationBegin()

@@ -13,8 +13,8 @@ DORVO_COMPONENT(ResourcesRewardView);
 ResourcesRewardViewData::ResourcesRewardViewData(OrderedMap<ResourceType, double> rewarads, Action exitback,
                                                  std::string title, std::string content)
     : Rewarads(std::move(rewarads)), Exitback(std::move(exitback)),
-      Title(title.empty() ? Word("PassDungeonReward") : std::move(title)),
-      Content(content.empty() ? Word("PassDungeonGetReward") : std::move(content))
+      Title(title.empty() ? std::string(Word("PassDungeonReward")) : std::move(title)),
+      Content(content.empty() ? std::string(Word("PassDungeonGetReward")) : std::move(content))
 {}
 
 void ResourcesRewardView::OnViewOpenAnimationBegin()
