@@ -1,3 +1,5 @@
+#include "Game/BattleLogic/Actors/DorvoEnemyActor.h"
+#include "Game/BattleLogic/Manager/DorvoBattleManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Hero/PropLevelInfo.h"
 #include "Tests/Driver/Script.h"
@@ -24,7 +26,15 @@ void Train(Session& /*session*/, const Arguments& arguments)
     levels.SaveData(stat);
 }
 
-const bool Added = AddCommands({{"train STAT LEVEL", "raise an attribute for free: 1 attack, 2 HP...", Train}});
+void Strike(Session& /*session*/, const Arguments& arguments)
+{
+    Battle().NextTarget()->OnHurt(ParseDouble(arguments[0]), false, 0);
+}
+
+const bool Added = AddCommands({
+    {"train STAT LEVEL", "raise an attribute for free: 1 attack, 2 HP...", Train},
+    {"strike DAMAGE", "hit the hero's target, harder than training allows", Strike},
+});
 
 }
 }
