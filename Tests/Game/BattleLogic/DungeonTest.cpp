@@ -125,12 +125,10 @@ TEST_F(DungeonTest, AWinCountsTheClearAndSpendsTheKeyInTheRunsOwnOrder)
         QuestActiveId Quest;
         bool CountedFirst;
     };
-    for (const Case& each : {Case{&DorvoMainView::StartBossDungeonBattle, ResourceType::BossKey,
-                                  QuestActiveId::BossRush, true},
-                             {&DorvoMainView::StartGoldDungeonBattle, ResourceType::GoldKey, QuestActiveId::GoldRush,
-                              true},
-                             {&DorvoMainView::StartCaveDungeonBattle, ResourceType::CaveKey,
-                              QuestActiveId::ClearCaveRush, false}})
+    for (const Case& each :
+         {Case{&DorvoMainView::StartBossDungeonBattle, ResourceType::BossKey, QuestActiveId::BossRush, true},
+          {&DorvoMainView::StartGoldDungeonBattle, ResourceType::GoldKey, QuestActiveId::GoldRush, true},
+          {&DorvoMainView::StartCaveDungeonBattle, ResourceType::CaveKey, QuestActiveId::ClearCaveRush, false}})
     {
         SCOPED_TRACE(static_cast<int>(each.Key));
         const Ref<KeyWatch> watch = Main->Node().AddComponent<KeyWatch>();
