@@ -88,6 +88,30 @@ TEST_F(RewardPopupsTest, ConfirmingTwiceGoesOnOnceAndFliesOnlyWhatIsListed)
     EXPECT_EQ(exits, 2);
 }
 
+TEST_F(RewardPopupsTest, GoldFromAPopupGoesRoundTheTitleAboveItAndLandsOnItsCounter)
+{
+    CollectRewardFlyView& sheet = Open<CollectRewardFlyView>();
+    const int idle = sheet.Node().ChildCount();
+    sheet.FlyCoin(Vec2(-90, 160) / ScreenUnitsPerWorldUnit, false);
+
+    // Where the title of a pop-up of the common size stands.
+    const Rect title{{-190, 360}, {190, 430}};
+    int seen = 0;
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        Step();
+        for (int i = idle; i < sheet.Node().ChildCount(); ++i)
+        {
+            const SceneObject& icon = sheet.Node().Child(i);
+            seen += icon.IsActive() ? 1 : 0;
+            EXPECT_FALSE(icon.IsActive() && title.Contains(icon.ScreenPosition())) << frame;
+        }
+    }
+    EXPECT_GT(seen, 0);
+    for (int i = idle; i < sheet.Node().ChildCount(); ++i)
+        EXPECT_FALSE(sheet.Node().Child(i).IsActive());
+}
+
 TEST_F(RewardPopupsTest, ABoxHoldsItsCountAndTakesTheBestQualityThatReachesTheDraw)
 {
     Edit(Tables().GetSummonWidget(1)).Probabilitys = {1'000'000, 0, 1'000'000, 0, 0, 0};
