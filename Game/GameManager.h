@@ -25,6 +25,9 @@ public:
     Task<> Startup() override;
     Task<> Shutdown() override { co_return; }
 
+    /// Does nothing: the session's manager and its Instance last until the runtime ends.
+    void Destroy() override {}
+
     /// Delivers what was paid for in an earlier session and never arrived.
     Task<> ShipUnfinishedOrdersAsync();
 

@@ -11,6 +11,8 @@
 #include "Framework/Runtime/UI/LocalizedUIItem.h"
 #include "Game/GameDataEvents.h"
 
+#include <algorithm>
+
 namespace Game::inline Views
 {
 
@@ -41,7 +43,9 @@ void LoadingTipsView::OnDestroyed()
 
 void LoadingTipsView::OnLoadingChanged(float progress)
 {
-    m_slider->SetValue(progress);
+    // The modules do not report in order (the back end's 0.2 comes before the tables' 0.1), and the bar never steps
+    // back.
+    m_slider->SetValue(std::max(m_slider->Value(), progress));
 
     // The first progress is the tables', and brings the words.
     if (SceneObject& worded = Node().Require("Worded"); !worded.IsActive())

@@ -46,7 +46,7 @@ struct Purse
 
 TEST(JsonReadersTest, OneListOfMembersReadsAndWrites)
 {
-    const std::string text = R"({"Gold":5e+09,"Pockets":{"2":[1,2],"1":[]}})";
+    const std::string text = R"({"Gold":5000000000.0,"Pockets":{"2":[1,2],"1":[]}})";
     Purse purse;
     FromJsonData(JsonData::Parse(text), purse);
     EXPECT_EQ(ToJsonData(purse).ToJson(), text);

@@ -7,6 +7,7 @@
 #include "Game/Views/Rewards/AssetTipsView.h"
 #include "Game/Views/Rewards/CollectRewardFlyView.h"
 #include "Game/Views/Rewards/MoreRewardView.h"
+#include "Game/Views/Rewards/NewItemView.h"
 #include "Game/Views/Rewards/RoleGetView.h"
 #include "Tests/Game/Views/Items/GrowthScreenTest.h"
 
@@ -54,6 +55,15 @@ TEST_F(RewardPopupsTest, AGrantShowsNewItemsThenTheListThenBoxesThenHeroes)
     CommonUtils::GetAssets({{Wren, 1}, {Chest, 2}, {ResourceType::Gold, 10}, {RareWeapon, 1}}, GainSource::None);
     EXPECT_THAT(CloseAll(),
                 ElementsAre("NewItemView", "MoreRewardView", "BoxRewardView", "BoxRewardView", "RoleGetView"));
+}
+
+TEST_F(RewardPopupsTest, ANewItemsCardShowsItsCountOfOne)
+{
+    Screens().OpenView<NewItemView>(NewItemData(static_cast<int>(RareWeapon)));
+    Settle();
+    const NewItemView& card = *Screens().GetOpenedView<NewItemView>();
+    EXPECT_TRUE(card.Child("Grid/CountTxt").IsActiveInHierarchy());
+    EXPECT_EQ(TextOf(card, "Grid/CountTxt"), "1");
 }
 
 TEST_F(RewardPopupsTest, GrantsThatOverlapLoseNoBoxAndRepeatNoCard)
