@@ -44,9 +44,9 @@ public:
 
     /// The wallet's operations; see AssetsInfo.
     double GetRes(ResourceType type) const;
-    void OnGetAssets(int itemId, double value, int pathType);
-    void OnGetResource(int rewardType, double value, int pathType) { OnGetAssets(rewardType, value, pathType); }
-    void OnGetResource(ResourceType type, double value, int pathType);
+    bool OnGetAssets(int itemId, double value, int pathType);
+    bool OnGetResource(int rewardType, double value, int pathType) { return OnGetAssets(rewardType, value, pathType); }
+    bool OnGetResource(ResourceType type, double value, int pathType);
     void UseRes(ResourceType rewardType, double value, int pathType);
     void UseResAndNotSave(ResourceType rewardType, double value);
 

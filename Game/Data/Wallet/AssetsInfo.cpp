@@ -54,10 +54,10 @@ double AssetsInfo::GetRes(ResourceType type) const
     return amount ? *amount : 0;
 }
 
-void AssetsInfo::OnGetAssets(int itemId, double value, int pathType)
+bool AssetsInfo::OnGetAssets(int itemId, double value, int pathType)
 {
     if (!Accepts(itemId, value))
-        return;
+        return false;
     value = CommonUtils::DoubleRemoveDecimal(value);
     switch (static_cast<RewardType>(Tables().GetAsset(itemId)->Type))
     {
@@ -71,6 +71,7 @@ void AssetsInfo::OnGetAssets(int itemId, double value, int pathType)
     case RewardType::Partner: Player().PartnerInfo->AddPartner(itemId, ToInt(value), pathType); break;
     default: break;
     }
+    return true;
 }
 
 void AssetsInfo::GrantResource(ResourceType type, double value, int pathType)

@@ -16,8 +16,9 @@ public:
     double GetRes(ResourceType type) const;
 
     /// Grants any row of the assets table: heroes, gear, skills and partners go on to their own stores, and boxes,
-    /// bundles and relics are ignored. A fraction is dropped. Throws for an id without a row.
-    void OnGetAssets(int itemId, double value, int pathType);
+    /// bundles and relics are ignored. A fraction is dropped. Throws for an id without a row. False when the amount is
+    /// refused.
+    bool OnGetAssets(int itemId, double value, int pathType);
 
     /// The caller checks that the player can pay: an amount may go below 0.
     void UseRes(ResourceType rewardType, double value);

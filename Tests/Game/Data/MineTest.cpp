@@ -132,13 +132,23 @@ TEST_F(Mining, PickaxesComeBackWhileAwayAndKeepTheRemainder)
 
 TEST_F(Mining, AdCountsLastUntilTheNextDay)
 {
-    Reload();
+    // A new mine is stamped with tomorrow's 06:00: its first day's counts outlast a restart, and that 06:00 too.
     Mine().DrillShowAdCount = 2;
     Mine().Save();
     Reload(3600);
     EXPECT_EQ(Mine().DrillShowAdCount, 2);
-    Clock::Get().SetNow(Now().AddDays(1));
-    Player().SixClockCross(1, true);
+    for (const int left : {2, 0, 0})
+    {
+        Clock::Get().SetNow(Now().AddDays(1));
+        Player().SixClockCross(1, true);
+        EXPECT_EQ(Mine().DrillShowAdCount, left);
+    }
+
+    Mine().DrillShowAdCount = 1;
+    Mine().Save();
+    Reload(3600);
+    EXPECT_EQ(Mine().DrillShowAdCount, 1);
+    Reload(24 * 3600);
     EXPECT_EQ(Mine().DrillShowAdCount, 0);
 }
 

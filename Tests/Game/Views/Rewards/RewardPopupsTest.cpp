@@ -66,6 +66,20 @@ TEST_F(RewardPopupsTest, ANewItemsCardShowsItsCountOfOne)
     EXPECT_EQ(TextOf(card, "Grid/CountTxt"), "1");
 }
 
+TEST_F(RewardPopupsTest, AmountsThatNoPlayerCouldTakeAreRefusedAndNotListed)
+{
+    CommonUtils::GetAssets({{Chest, 1e12},
+                            {ResourceType::Gold, std::numeric_limits<double>::quiet_NaN()},
+                            {ResourceType::Gem, std::numeric_limits<double>::infinity()},
+                            {ResourceType::Drill, 3}},
+                           GainSource::None);
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(3));
+    Settle();
+    const auto& list = *Screens().GetOpenedView<MoreRewardView>();
+    EXPECT_EQ(list.Child("ItemGrid").ChildCount(), 1);
+    EXPECT_THAT(CloseAll(), ElementsAre("MoreRewardView"));
+}
+
 TEST_F(RewardPopupsTest, GrantsThatOverlapLoseNoBoxAndRepeatNoCard)
 {
     const int before = CopiesHeld();
