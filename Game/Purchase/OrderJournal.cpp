@@ -48,7 +48,8 @@ void OrderJournal::Load()
         const std::string aside = m_path + ".damaged";
         std::error_code ignored;
         std::filesystem::rename(m_path, aside, ignored);
-        Log::Error(Format("The orders of this device cannot be read ({0}); the file is now {1}", failure.what(), aside));
+        Log::Error(
+            Format("The orders of this device cannot be read ({0}); the file is now {1}", failure.what(), aside));
     }
 }
 
@@ -139,9 +140,8 @@ void OrderJournal::NoteSaved(const std::string& dataName)
 
 bool OrderJournal::Awaits(const std::string& dataName) const
 {
-    return m_isGranting || std::ranges::any_of(m_entries, [&](const JournalEntry& entry) {
-               return entry.Unsaved.Contains(dataName);
-           });
+    return m_isGranting ||
+           std::ranges::any_of(m_entries, [&](const JournalEntry& entry) { return entry.Unsaved.Contains(dataName); });
 }
 
 void OrderJournal::Sending(const std::string& dataName, const std::string& text)

@@ -15,7 +15,6 @@ namespace
 using Server::Fault;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 
 /// Two gem rows, of different amounts: each arrives with its bonus, and no limit hides a second delivery.
 constexpr int SmallGems = 4001;
@@ -85,6 +84,14 @@ struct PaidOrdersTest : SessionTest
         TakeErrors();
     }
 
+    /// Steps until every order is settled, and answers how many frames that took.
+    int FramesUntilSaved()
+    {
+        int frames = 0;
+        RunUntil([&] { return OrderJournal::Get().Entries().empty() || (++frames, false); });
+        return frames;
+    }
+
     /// Request N of the start-up meets the fault, for every N that a clean start-up makes.
     void FailEachStartUpRequest(Fault fault)
     {
@@ -145,9 +152,7 @@ TEST_F(PaidOrdersTest, AKillBetweenShipAndSaveDeliversEachOrderOnce)
 
     const Holdings first = PayForBoth();
     startAndShip();
-    int window = 0;
-    for (; !OrderJournal::Get().Entries().empty(); ++window)
-        Step();
+    const int window = FramesUntilSaved();
     EXPECT_GT(window, 4);
     ExpectBothOnce(first, "without a kill");
 
@@ -168,6 +173,39 @@ TEST_F(PaidOrdersTest, AKillBetweenShipAndSaveDeliversEachOrderOnce)
             ExpectBothOnce(before, trial);
         }
     }
+    BackEnd.SetFaultHook({});
+}
+
+TEST_F(PaidOrdersTest, APurchaseInPlayKilledBeforeItsGoodsAreSavedArrivesOnce)
+{
+    std::atomic<bool> shipping = false;
+    const auto buyAndShip = [&] {
+        Launch();
+        shipping = false;
+        BackEnd.SetFaultHook([&](const Server::RequestInfo& request) {
+            shipping = shipping || request.Path.ends_with("/ship");
+            return Fault::None;
+        });
+        const Holdings before = Held();
+        Player().ShopDataInfo->Order(SmallGems);
+        RunUntil([&] { return shipping.load(); });
+        return before;
+    };
+
+    buyAndShip();
+    const int window = FramesUntilSaved();
+    EXPECT_GT(window, 2);
+    for (int frame = 0; frame <= window; ++frame)
+    {
+        const Holdings before = buyAndShip();
+        Step(frame);
+        Restart();
+        Launch();
+        Launch();
+        EXPECT_EQ(Held(), (Holdings{before.Gems + 440, before.Small + 1, before.Large})) << "frame " << frame;
+        EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty()) << "frame " << frame;
+    }
+    BackEnd.SetFaultHook({});
 }
 
 TEST_F(PaidOrdersTest, ABuyBeforeTheItemListArrivesSaysSoAndWorksOnceItHas)
@@ -205,6 +243,7 @@ TEST_F(PaidOrdersTest, ABuyBeforeTheItemListArrivesSaysSoAndWorksOnceItHas)
     Player().ShopDataInfo->Order(SmallGems);
     Run(3);
     EXPECT_EQ(Gems(), before + 440);
+    BackEnd.SetFaultHook({});
     TakeErrors();
 }
 

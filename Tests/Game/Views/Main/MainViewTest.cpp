@@ -186,7 +186,7 @@ TEST_F(MainViewTest, ABadRowDoesNotCostTheOtherOrders)
         BackEnd.SetFaultHook([](const Server::RequestInfo& request) {
             const bool isCreation = request.Path == "/v1/order/";
             return request.Path.starts_with("/v1/order/") && !isCreation ? Server::Fault::ServerError
-                                                                          : Server::Fault::None;
+                                                                         : Server::Fault::None;
         });
         Launch();
         PayAndCrash(payId);
