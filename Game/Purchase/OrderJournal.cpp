@@ -9,6 +9,7 @@
 #include "Game/Data/GameDataManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 
 namespace Game::inline Purchase
@@ -68,8 +69,7 @@ void OrderJournal::Created(const std::string& orderId, const std::string& purcha
 
 void OrderJournal::Shipped(const std::string& orderId, const std::vector<std::string>& purchaseItemIds)
 {
-    const auto known = std::ranges::find_if(
-        m_entries, [&](const JournalEntry& entry) { return !orderId.empty() && entry.Id == orderId; });
+    const auto known = std::ranges::find(m_entries, orderId, &JournalEntry::Id);
     JournalEntry& entry = known != m_entries.end() ? *known : m_entries.emplace_back(JournalEntry{.Id = orderId});
     entry.PurchaseItemIds = purchaseItemIds;
     entry.Step = OrderStep::Shipped;
@@ -106,6 +106,21 @@ void OrderJournal::Forget(const std::string& orderId)
 {
     if (std::erase_if(m_entries, [&](const JournalEntry& entry) { return entry.Id == orderId; }) > 0)
         Write();
+}
+
+std::string OrderJournal::NewLocalId() const
+{
+    int last = 0;
+    for (const JournalEntry& entry : m_entries)
+    {
+        int number = 0;
+        const std::string_view digits =
+            std::string_view(entry.Id).substr(std::min(LocalIdPrefix.size(), entry.Id.size()));
+        if (entry.Id.starts_with(LocalIdPrefix) &&
+            std::from_chars(digits.begin(), digits.end(), number).ec == std::errc())
+            last = std::max(last, number);
+    }
+    return std::string(LocalIdPrefix) + ToText(last + 1);
 }
 
 std::vector<JournalEntry> OrderJournal::Unsettled() const

@@ -19,7 +19,7 @@ enum class OrderStep
     Granted, ///< Granted; the texts of the stores that hold the goods have yet to reach the back end.
 };
 
-/// One order in the journal. What the start-up's ship_all delivers has no id.
+/// One order in the journal. What the start-up's ship_all delivers has an id of this device's own (NewLocalId).
 struct JournalEntry
 {
     std::string Id;
@@ -55,6 +55,9 @@ public:
     /// completions phase, or until the next upload begins, is taken to hold them.
     void Shipped(const std::string& orderId, const std::vector<std::string>& purchaseItemIds);
 
+    /// For goods that the back end delivered without naming their orders. It is never asked after.
+    std::string NewLocalId() const;
+
     /// The back end says that it was never paid.
     void Forget(const std::string& orderId);
 
@@ -76,6 +79,8 @@ public:
     const std::vector<JournalEntry>& Entries() const { return m_entries; }
 
 private:
+    static constexpr std::string_view LocalIdPrefix = "delivered-";
+
     void Load();
     /// Logs a failure; only a new order stops for it.
     bool Write() const;

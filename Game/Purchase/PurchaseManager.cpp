@@ -68,7 +68,7 @@ Task<std::vector<std::string>> PurchaseManager::ShipUnfinishedOrders()
     if (!answer)
         throw Error("the back end did not ship the unfinished orders");
     if (!answer->PurchaseItemIds.empty())
-        OrderJournal::Get().Shipped({}, answer->PurchaseItemIds);
+        OrderJournal::Get().Shipped(OrderJournal::Get().NewLocalId(), answer->PurchaseItemIds);
     co_return answer->PurchaseItemIds;
 }
 

@@ -5,6 +5,7 @@
 #include "Tests/Game/Support/SessionTest.h"
 
 #include <atomic>
+#include <filesystem>
 #include <ranges>
 
 namespace Tests
@@ -29,6 +30,10 @@ struct Holdings
     int Large = 0;
 
     bool operator==(const Holdings&) const = default;
+    Holdings operator+(const Holdings& gain) const
+    {
+        return {Gems + gain.Gems, Small + gain.Small, Large + gain.Large};
+    }
     friend std::ostream& operator<<(std::ostream& out, const Holdings& held)
     {
         return out << held.Gems << " gems, bought " << held.Small << " and " << held.Large;
@@ -79,7 +84,7 @@ struct PaidOrdersTest : SessionTest
     {
         Launch();
         Launch();
-        EXPECT_EQ(Held(), (Holdings{before.Gems + BothOrders, before.Small + 1, before.Large + 1})) << trial;
+        EXPECT_EQ(Held(), (before + Holdings{BothOrders, 1, 1})) << trial;
         EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty()) << trial;
         TakeErrors();
     }
@@ -90,6 +95,38 @@ struct PaidOrdersTest : SessionTest
         int frames = 0;
         RunUntil([&] { return OrderJournal::Get().Entries().empty() || (++frames, false); });
         return frames;
+    }
+
+    /// `buy` pays for the small row. It runs once to count the frames from the request that ships it until its goods
+    /// are saved, and then again for each of those frames, after which the game is killed.
+    void KillAtEachFrame(std::string_view shipPath, const std::function<Holdings()>& buy)
+    {
+        std::atomic<bool> shipping = false;
+        BackEnd.SetFaultHook([&](const Server::RequestInfo& request) {
+            shipping = shipping || request.Path.ends_with(shipPath);
+            return Fault::None;
+        });
+        const auto buyAndShip = [&] {
+            const Holdings before = buy();
+            shipping = false;
+            RunUntil([&] { return shipping.load(); });
+            return before;
+        };
+
+        buyAndShip();
+        const int window = FramesUntilSaved();
+        EXPECT_GT(window, 2);
+        for (int frame = 0; frame <= window; ++frame)
+        {
+            const Holdings before = buyAndShip();
+            Step(frame);
+            Restart();
+            Launch();
+            Launch();
+            EXPECT_EQ(Held(), (before + Holdings{440, 1, 0})) << "frame " << frame;
+            EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty()) << "frame " << frame;
+        }
+        BackEnd.SetFaultHook({});
     }
 
     /// Request N of the start-up meets the fault, for every N that a clean start-up makes.
@@ -178,34 +215,27 @@ TEST_F(PaidOrdersTest, AKillBetweenShipAndSaveDeliversEachOrderOnce)
 
 TEST_F(PaidOrdersTest, APurchaseInPlayKilledBeforeItsGoodsAreSavedArrivesOnce)
 {
-    std::atomic<bool> shipping = false;
-    const auto buyAndShip = [&] {
+    KillAtEachFrame("/ship", [this] {
         Launch();
-        shipping = false;
-        BackEnd.SetFaultHook([&](const Server::RequestInfo& request) {
-            shipping = shipping || request.Path.ends_with("/ship");
-            return Fault::None;
-        });
         const Holdings before = Held();
         Player().ShopDataInfo->Order(SmallGems);
-        RunUntil([&] { return shipping.load(); });
         return before;
-    };
+    });
+}
 
-    buyAndShip();
-    const int window = FramesUntilSaved();
-    EXPECT_GT(window, 2);
-    for (int frame = 0; frame <= window; ++frame)
-    {
-        const Holdings before = buyAndShip();
-        Step(frame);
+/// As one paid before the game kept its orders, or on another device.
+TEST_F(PaidOrdersTest, AnOrderThatOnlyTheBackEndKnowsArrivesOnceThroughTheStartUp)
+{
+    KillAtEachFrame("/ship_all", [this] {
+        Launch();
+        const Holdings before = Held();
+        PayAndCrash(SmallGems);
+        Upload();
         Restart();
-        Launch();
-        Launch();
-        EXPECT_EQ(Held(), (Holdings{before.Gems + 440, before.Small + 1, before.Large})) << "frame " << frame;
-        EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty()) << "frame " << frame;
-    }
-    BackEnd.SetFaultHook({});
+        std::filesystem::remove(Folder.Path() + "/orders.json");
+        Start();
+        return before;
+    });
 }
 
 TEST_F(PaidOrdersTest, ABuyBeforeTheItemListArrivesSaysSoAndWorksOnceItHas)
