@@ -67,7 +67,8 @@ public:
     /// Puts the texts of granted orders in place of the back end's, and answers the names of the stores to upload.
     std::vector<std::string> Replay(OrderedMap<std::string, std::string>& allData) const;
 
-    /// What the uploader does with a store's text: it is about to send it, and the back end has confirmed it.
+    /// What the uploader reports of a store: it was saved, its text is on its way, the back end has confirmed that
+    /// text; and whether a confirmation of it matters here.
     void NoteSaved(const std::string& dataName);
     void Sending(const std::string& dataName, const std::string& text);
     void Confirmed(const std::string& dataName, const std::string& text);

@@ -14,6 +14,7 @@ namespace
 {
 
 using Server::Fault;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -236,6 +237,21 @@ TEST_F(PaidOrdersTest, AnOrderThatOnlyTheBackEndKnowsArrivesOnceThroughTheStartU
         Start();
         return before;
     });
+}
+
+TEST_F(PaidOrdersTest, ADamagedJournalIsKeptAsideAndPurchasesGoOn)
+{
+    const std::string journal = Folder.Path() + "/orders.json";
+    Files::WriteAtomically(journal, R"({"Orders": [{"Id": 5)");
+    Launch();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("orders.json.damaged")));
+    EXPECT_EQ(Files::Read(journal + ".damaged"), R"({"Orders": [{"Id": 5)");
+
+    const double before = Gems();
+    Player().ShopDataInfo->Order(SmallGems);
+    Run(3);
+    EXPECT_EQ(Gems(), before + 440);
+    EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty());
 }
 
 TEST_F(PaidOrdersTest, ABuyBeforeTheItemListArrivesSaysSoAndWorksOnceItHas)
