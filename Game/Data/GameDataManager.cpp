@@ -12,6 +12,7 @@
 #include "Game/Data/Mine/MineInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Net/GameNetManager.h"
+#include "Game/Purchase/OrderJournal.h"
 #include "Game/Utility/LoadingTips.h"
 
 namespace Game::inline Data
@@ -99,9 +100,14 @@ void GameDataManager::LoadAll(const OrderedMap<std::string, std::string>& allDat
 {
     Uploader().ClearQueue();
     CreateStores();
+    // Goods of orders that were granted, and whose stores the back end never confirmed, come back from the journal.
+    OrderedMap<std::string, std::string> saved = allData;
+    const std::vector<std::string> replayed = OrderJournal::Get().Replay(saved);
     for (const Ref<GameData>& store : AllStores())
-        LoadServerData(allData, *store);
+        LoadServerData(saved, *store);
     CheckSavedTables();
+    for (const std::string& dataName : replayed)
+        OnLocalDataChanged(dataName);
 }
 
 DataUploader& GameDataManager::Uploader()
@@ -141,6 +147,7 @@ Task<bool> GameDataManager::GMClearAllGameDataAsync()
 {
     if (Uploader().IsStopped())
         co_return false;
+    OrderJournal::Get().Clear();
     bool cleared = true;
     for (const Ref<GameData>& store : AllStores())
         cleared &= co_await GMClearGameData(store->GetDataName());

@@ -24,17 +24,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-struct MainViewTest : SessionTest
-{
-    /// Pays, and the game ends before the store's answer.
-    void PayAndCrash(int payId)
-    {
-        Desktop::Sandbox::Get().Answers = Desktop::Sandbox::Manner::Mute;
-        PurchaseManager& purchases = *PurchaseManager::Instance();
-        purchases.Purchase(purchases.GetPurchaseItem(ToText(payId)).value(), payId).Forget();
-        Run(1);
-    }
-};
+using MainViewTest = SessionTest;
 
 TEST_F(MainViewTest, TheGameManagerOutlivesTheOtherModulesWhenTheGameEnds)
 {
@@ -220,9 +210,11 @@ TEST_F(MainViewTest, ABadRowDoesNotCostTheOtherOrders)
     Launch();
     for (const int payId : {1003, 4001, 4001})
     {
-        // The back end keeps them while it cannot ship.
+        // The back end keeps them while it can neither describe nor ship an order.
         BackEnd.SetFaultHook([](const Server::RequestInfo& request) {
-            return request.Path.ends_with("ship_all") ? Server::Fault::ServerError : Server::Fault::None;
+            const bool isCreation = request.Path == "/v1/order/";
+            return request.Path.starts_with("/v1/order/") && !isCreation ? Server::Fault::ServerError
+                                                                         : Server::Fault::None;
         });
         Launch();
         PayAndCrash(payId);
