@@ -1,5 +1,9 @@
 #include "Engine/Core/Clock.h"
 #include "Game/Data/GameData.h"
+#include "Game/Data/Progress/LevelInfo.h"
+#include "Game/Data/Progress/PlayerInfo.h"
+#include "Game/Data/Quests/DailyTaskInfo.h"
+#include "Game/Data/Wallet/AssetsInfo.h"
 #include "Tests/Game/Support/PlayerTest.h"
 
 namespace Tests
@@ -135,7 +139,7 @@ TEST_F(DamagedSaves, WhatAStoreCannotDoWithoutIsNeverReset)
     for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
              {"AssetsInfo", R"({"Gold":5.0})"},
              {"AssetsInfo", R"({"Assets":{"gold":5.0}})"},
-             {"AssetsInfo", R"({"Assets":{"1":"plenty"}})"},
+             {"AssetsInfo", R"({"Assets":{"1":null}})"},
              {"LevelInfo", R"({"levelId":40})"},
              {"PlayerInfo", R"({"PlayerIcon":"","PlayerName":7})"},
              {"MineInfo", R"({"meter":900})"},
@@ -144,6 +148,43 @@ TEST_F(DamagedSaves, WhatAStoreCannotDoWithoutIsNeverReset)
     {
         EXPECT_FALSE(Loads(name, text)) << text;
         SetSavedText(name, good.At(name));
+    }
+}
+
+TEST_F(DamagedSaves, AValueInAnotherFormReadsAsItsStoreSays)
+{
+    const auto good = SaveAll();
+    const auto with = [&](const std::string& name, const std::string& key, const JsonData& value) {
+        JsonData tree = JsonData::Parse(good.At(name));
+        tree.Set(key, value);
+        LoadWith(name, tree.ToJson());
+    };
+
+    // A claim that is not a bool is one not made.
+    const std::string task = Player().DailyTaskInfo->Serialize().Members().begin()->first;
+    with("DailyTaskInfo", task, JsonData::Parse(R"({"Got":5,"Ad":"yes"})"));
+    EXPECT_FALSE(Player().DailyTaskInfo->GetDailyTaskGotById(ParseInt(task)));
+    with("DailyTaskInfo", task, JsonData::Parse(R"({"Got":true})"));
+    EXPECT_TRUE(Player().DailyTaskInfo->GetDailyTaskGotById(ParseInt(task)));
+
+    // An amount that is no number is none; a number is itself in any form.
+    LoadWith("AssetsInfo", R"({"Assets":{"1":3000000000,"2":true,"3":7.0,"4":"plenty"}})");
+    EXPECT_EQ(Player().GetRes(ResourceType::Gold), 3e9);
+    EXPECT_EQ(Player().GetRes(ResourceType::Gem), 0);
+    EXPECT_EQ(Player().GetRes(ResourceType::Exp), 7);
+    EXPECT_EQ(Player().GetRes(ResourceType::BossKey), 0);
+
+    with("LevelInfo", "levelId", 5.0);
+    EXPECT_EQ(Player().LevelInfo->LevelId(), 5);
+    with("PlayerInfo", "ActiveGameTime", 5.0);
+    EXPECT_EQ(Player().PlayerInfo->ActiveGameTime(), 5);
+
+    // What another form cannot hold without loss is refused.
+    for (const JsonData& lossy : {JsonData(5.5), JsonData(int64_t{3000000000}), JsonData(true)})
+    {
+        JsonData tree = JsonData::Parse(good.At("LevelInfo"));
+        tree.Set("levelId", lossy);
+        EXPECT_FALSE(Loads("LevelInfo", tree.ToJson())) << lossy.ToJson();
     }
 }
 
