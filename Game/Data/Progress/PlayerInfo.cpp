@@ -12,7 +12,8 @@ void PlayerInfo::MapJson(JsonFields& fields)
 {
     fields("PlayerIcon", m_playerIcon)("PlayerName", m_playerName);
     fields.Optional("GideCode", m_giftCode).Optional("PlayerLocal", m_playerLocal);
-    fields.Optional("ActiveGameTime", m_activeGameTime);
+    // A time that is no number reads as 0, which starts the count anew.
+    fields.OrZero("ActiveGameTime", m_activeGameTime, Absent::KeepsItsValue);
 }
 
 void PlayerInfo::Initialize()

@@ -48,6 +48,12 @@ void AssetsInfo::Initialize()
                        {MineCube, 0}, {Pix, pickaxes}, {Drill, 2},   {Bomb, 2},        {PassExp, 0}};
 }
 
+void AssetsInfo::MapJson(JsonFields& fields)
+{
+    // An amount that is no number reads as 0; one in any form of number, a whole one beyond 32 bits too, as itself.
+    fields.OrZero("Assets", m_gameResources, Absent::Fails);
+}
+
 double AssetsInfo::GetRes(ResourceType type) const
 {
     const double* amount = m_gameResources.Find(type);

@@ -30,7 +30,7 @@ public:
     void SetResourcesCount(int itemId, double count, int getPath);
 
 private:
-    void MapJson(JsonFields& fields) override { fields("Assets", m_gameResources); }
+    void MapJson(JsonFields& fields) override;
     void GrantResource(ResourceType type, double value, int pathType);
     void Add(ResourceType type, double value);
 

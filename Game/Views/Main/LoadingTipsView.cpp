@@ -6,6 +6,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Controls/Slider.h"
+#include "Engine/UI/Graphics/Canvas.h"
 #include "Engine/UI/Graphics/Text.h"
 #include "Framework/Runtime/EventBus.h"
 #include "Framework/Runtime/UI/LocalizedUIItem.h"
@@ -62,6 +63,15 @@ void LoadingTipsView::ShowTips(std::string tips)
     box.SetActive(true);
     m_dis.Kill();
     m_dis = Tween::Timer(box, 2).OnComplete({&box, [&box] { box.SetActive(false); }});
+}
+
+void LoadingTipsView::StandBehindViews(bool behind)
+{
+    Canvas& canvas = *Node().GetComponent<Canvas>();
+    if (behind && !m_ownOrder)
+        m_ownOrder = std::exchange(canvas.SortingOrder, -1);
+    else if (!behind && m_ownOrder)
+        canvas.SortingOrder = *std::exchange(m_ownOrder, std::nullopt);
 }
 
 }
