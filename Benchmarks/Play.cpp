@@ -1,7 +1,7 @@
 #include "Benchmarks/Painter.h"
 #include "Engine/Scene/Scene.h"
-#include "Game/Configs/GameConfigManager.h"
 #include "Framework/Runtime/UI/UIManager.h"
+#include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Items/PartnerInfo.h"
 #include "Game/Data/Items/SkillInfo.h"
@@ -122,9 +122,7 @@ std::vector<std::pair<std::string, std::function<void()>>> PopupsWithArguments()
         {"RoleView", [] { Screens().OpenView<RoleView>(RoleViewData(0)); }},
         {"ProtocolView", [] { Screens().OpenView<ProtocolView>(ProtocolViewData(0)); }},
         {"DungeonExitView",
-         [] {
-             Screens().OpenView<DungeonExitView>(DungeonExitViewData(Word("PassDungeonReward"), "", [] {}));
-         }},
+         [] { Screens().OpenView<DungeonExitView>(DungeonExitViewData(Word("PassDungeonReward"), "", [] {})); }},
         {"SnowDungeonRewardView",
          [=] { Screens().OpenView<SnowDungeonRewardView>(SnowDungeonRewardViewData(2.5e6, 1, rewards)); }},
         {"PermitBuyView", [] { Screens().OpenView<PermitBuyView>(PermitBuyViewData({})); }},

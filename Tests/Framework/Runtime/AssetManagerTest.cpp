@@ -117,9 +117,8 @@ TEST_F(PictureLoadTest, WhileAWindowDrawsAPictureArrivesDecoded)
     std::shared_ptr<Sprite> shown;
     const auto load = [&](const std::string& name) {
         shown = nullptr;
-        Assets().LoadAsset<Sprite>(name, Unowned{[&](const std::string&, std::shared_ptr<Sprite> sprite) {
-                                       shown = std::move(sprite);
-                                   }});
+        Assets().LoadAsset<Sprite>(
+            name, Unowned{[&](const std::string&, std::shared_ptr<Sprite> sprite) { shown = std::move(sprite); }});
     };
     load("icon_gold"); // Nothing draws yet, so nothing waits.
     Step();
