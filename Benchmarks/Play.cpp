@@ -27,6 +27,7 @@
 #include "Tests/Driver/Script.h"
 
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 namespace Benchmarks
 {
@@ -66,14 +67,26 @@ void StartFullFight(Session& session)
     RunLine(session, "dismiss");
 }
 
-/// The second hour of a free player, with the taps, the saves and the back end's work for them.
+double CpuSeconds(clockid_t clock)
+{
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+/// The second hour of a free player, with the taps, the saves and the back end's work for them: the time is that of
+/// every thread of the process, and `backEndShare` is the part of it that was not the game's own thread.
 void MidGame(benchmark::State& state)
 {
     Session session(NewPlayer());
     RunLine(session, "autoplay 3600");
+    const double gameStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double processStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     for ([[maybe_unused]] auto _ : state)
         RunLine(session, "autoplay 3600");
+    const double game = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - gameStart;
     state.counters["timesRealTime"] = benchmark::Counter(3600, benchmark::Counter::kIsRate);
+    state.counters["backEndShare"] = 1 - game / (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart);
     state.counters["residentMiB"] = static_cast<double>(ResidentKiB()) / 1024;
     state.counters["level"] = Player().LevelInfo->LevelId();
 }
