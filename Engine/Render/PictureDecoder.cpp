@@ -99,7 +99,8 @@ void PictureDecoder::Start(const Picture& picture)
 void PictureDecoder::Work(const std::stop_token& stop)
 {
     std::unique_lock lock(m_mutex);
-    while (m_jobAdded.wait(lock, stop, [this] { return !m_jobs.empty(); }))
+    // What is left when the decoder ends is dropped.
+    while (m_jobAdded.wait(lock, stop, [this] { return !m_jobs.empty(); }) && !stop.stop_requested())
     {
         const Job job = std::move(m_jobs.front());
         m_jobs.pop_front();
