@@ -1,4 +1,5 @@
 #include "Engine/Render/TextureCache.h"
+#include "Engine/Render/Font.h"
 #include "Engine/Render/Sprite.h"
 #include "Tests/Support/RuntimeTest.h"
 
@@ -114,6 +115,24 @@ TEST_F(TextureCacheTest, AWindowsFrameLeavesOutWhatAnotherThreadStillDecodes)
     MemoryDevice other;
     EXPECT_NE(TextureCache(other).Use(&waited).Texture, 0U);
     EXPECT_EQ(*waited.DecodedOn, std::this_thread::get_id());
+}
+
+TEST_F(TextureCacheTest, AGlyphDrawnOnAnotherThreadIsTheOneDrawnHere)
+{
+    const Glyph& glyph = Fonts::Get().GlyphOf(U'g', FontStyle::Title);
+    MemoryDevice device;
+    TextureCache cache(device, TextureCache::Missing::LeaveOut);
+    ASSERT_GT(FramesUntilSettled(cache, glyph, [] { return false; }), 0);
+
+    const Pixels here = glyph.Decode();
+    for (int y = 0; y < here.Size.y; ++y)
+    {
+        for (int x = 0; x < here.Size.x; ++x)
+        {
+            const Color32 there = device.Levels[0].At(x + PreparedPicture::Grid, y + PreparedPicture::Grid);
+            ASSERT_EQ(there.A, here.At(x, y).A) << x << " " << y;
+        }
+    }
 }
 
 TEST_F(TextureCacheTest, AnUnreadablePictureIsLoggedOnceAndNeverDrawn)
