@@ -6,7 +6,8 @@
 namespace Benchmarks
 {
 
-/// From its first use on it draws every frame, on a device that draws nothing, and times all our own work for it.
+/// From its first use on it draws every frame as the window does, on a device that draws nothing, and times all our
+/// own work for it.
 class Painter : public Engine::Service<Painter>
 {
 public:
@@ -20,7 +21,7 @@ private:
     void Draw();
 
     Engine::RenderDevice m_device;
-    Engine::SceneRenderer m_renderer{m_device};
+    Engine::SceneRenderer m_renderer{m_device, Engine::TextureCache::Missing::LeaveOut};
     std::vector<double> m_frames;
     double m_frameStart;
 };

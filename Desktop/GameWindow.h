@@ -21,7 +21,7 @@ public:
 private:
     Window& m_window;
     GlDevice m_device;
-    SceneRenderer m_renderer{m_device};
+    SceneRenderer m_renderer{m_device, TextureCache::Missing::LeaveOut};
 };
 
 }

@@ -1,5 +1,6 @@
 #include "Game/GameManager.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Tasks/Waits.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Offers/CardInfo.h"
@@ -15,6 +16,8 @@ namespace
 {
 
 using Amounts = OrderedMap<ResourceType, double>;
+
+constexpr double FetchRetryMilliseconds = 1000;
 
 /// What the purchase would have done beside granting its goods, had the game been there to see it through.
 void TakeEffect(const ShopConfig& row)
@@ -50,10 +53,42 @@ void AddGoods(const ShopConfig& row, Amounts& amounts)
 Task<> GameManager::ShipUnfinishedOrdersAsync()
 {
     Log::Info("Fetch purchase items");
-    co_await PurchaseManager::Instance()->FetchPurchaseItems();
+    co_await FetchPurchaseItemsAsync();
     Log::Info("Check unfinished orders.");
-    const std::vector<std::string> shipped = co_await PurchaseManager::Instance()->ShipUnfinishedOrders();
+    PurchaseManager& purchases = *PurchaseManager::Instance();
+    Deliver(co_await purchases.ShipRememberedOrders());
+    try
+    {
+        Deliver(co_await purchases.ShipUnfinishedOrders());
+    }
+    catch (const std::exception& failure)
+    {
+        // The back end keeps them for the next start-up; the session goes on.
+        Log::Exception(failure);
+    }
+}
 
+Task<> GameManager::FetchPurchaseItemsAsync()
+{
+    while (!IsDestroyed())
+    {
+        try
+        {
+            co_await PurchaseManager::Instance()->FetchPurchaseItems();
+            co_return;
+        }
+        catch (const std::exception& failure)
+        {
+            Log::Info(Format("No purchase items yet: {0}", failure.what()));
+        }
+        co_await Delay(FetchRetryMilliseconds, TimeBase::Real);
+    }
+}
+
+void GameManager::Deliver(const std::vector<std::string>& shipped)
+{
+    if (shipped.empty())
+        return;
     // The back end ships an order only once, so one that fails must not take the others with it.
     Amounts amounts;
     for (const std::string& pid : shipped)

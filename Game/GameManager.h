@@ -25,13 +25,19 @@ public:
     Task<> Startup() override;
     Task<> Shutdown() override { co_return; }
 
-    /// Delivers what was paid for in an earlier session and never arrived.
+    /// Does nothing: the session's manager and its Instance last until the runtime ends.
+    void Destroy() override {}
+
+    /// Delivers what was paid for in an earlier session and never arrived. The item list, without which nothing can
+    /// be bought, is asked for every second until it comes.
     Task<> ShipUnfinishedOrdersAsync();
 
     /// The first row that sells this purchase item, or none.
     static Checked<const ShopConfig> GetShopConfigByPid(std::string_view pid);
 
 private:
+    Task<> FetchPurchaseItemsAsync();
+    static void Deliver(const std::vector<std::string>& shipped);
     void OpenMainView();
     Task<> StartPlayingAsync(Ref<DorvoMainView> mainView);
     Task<> ReportHeartBeat();

@@ -136,7 +136,7 @@ Json GetPurchaseItems(const Call& call)
 
 Json SandboxPay(const Call& call)
 {
-    if (!call.Data.MarkPaid(call.Text("UserId"), call.Text("ProductId")))
+    if (!call.Data.MarkPaid(call.UserId, call.Text("ProductId")))
         throw Refused(Status::NotFound, "no such unpaid order");
     return {{"Paid", true}};
 }
@@ -168,8 +168,7 @@ constexpr Route Routes[] = {
     {"POST", "/v1/order/*/ship", Access::Session, ShipOrder},
     {"POST", "/v1/purchase/", Access::Session, Purchase},
     {"GET", "/v1/purchase/purchase_items", Access::Session, GetPurchaseItems},
-    // A store is told the user id but never the session.
-    {"POST", "/v1/sandbox/pay", Access::Anyone, SandboxPay},
+    {"POST", "/v1/sandbox/pay", Access::Session, SandboxPay},
 };
 
 /// What "*" stands for, if the path fits the pattern.

@@ -4,6 +4,7 @@
 #include "Engine/Core/JsonData.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Net/HttpClient.h"
+#include "Game/Net/GameNetManager.h"
 
 namespace Desktop
 {
@@ -20,7 +21,6 @@ void SandboxStore::Call(std::string_view method, const std::vector<std::string>&
     if (method == "initialize")
     {
         m_serverUrl = arguments.at(0);
-        m_userId = arguments.at(1);
         return;
     }
     if (method != "purchaseInAppProduct")
@@ -43,12 +43,15 @@ Task<> SandboxStore::SettleAsync(std::string productId, bool pay)
     }
     try
     {
-        const JsonData payment = JsonData::Object{{"UserId", m_userId}, {"ProductId", productId}};
-        const HttpResponse answer = co_await HttpClient::Get().SendAsync({.Method = HttpRequest::Verb::Post,
-                                                                          .Url = m_serverUrl + "/v1/sandbox/pay",
-                                                                          .Body = payment.ToJson(),
-                                                                          .ContentType = "application/json",
-                                                                          .TimeoutSeconds = TimeoutSeconds});
+        // The back end pays an order only in its owner's session; read now, as a login since start-up renews it.
+        const JsonData payment = JsonData::Object{{"ProductId", productId}};
+        const HttpResponse answer = co_await HttpClient::Get().SendAsync(
+            {.Method = HttpRequest::Verb::Post,
+             .Url = m_serverUrl + "/v1/sandbox/pay",
+             .Headers = {{"Session-Id", Game::GameNetManager::Instance()->GetSessionId()}},
+             .Body = payment.ToJson(),
+             .ContentType = "application/json",
+             .TimeoutSeconds = TimeoutSeconds});
         if (!JsonData::Parse(answer.Body)["Paid"].AsBool())
             throw Error("the back end has no order for it");
         if (Sandbox::Get().Answers != Sandbox::Manner::Mute)

@@ -7,7 +7,8 @@
 namespace Desktop
 {
 
-/// A store that takes no money: on "pay" it tells the local back end that the order is paid.
+/// A store that takes no money: on "pay" it tells the local back end, in the session of the player who is logged in,
+/// that the order is paid.
 class SandboxStore : public HostObject
 {
 public:
@@ -17,7 +18,6 @@ private:
     Task<> SettleAsync(std::string productId, bool pay);
 
     std::string m_serverUrl;
-    std::string m_userId;
 };
 
 }

@@ -34,8 +34,14 @@ void WriteDouble(std::string& out, double value)
 {
     if (!std::isfinite(value))
         throw Error("JSON cannot hold a number that is not finite");
+    // A whole number below 10^15 is written out in full, "3000000000.0" and not "3e+09"; beyond that the shortest
+    // form, which takes an exponent.
+    constexpr double FullDigitsBelow = 1e15;
+    const bool whole = std::abs(value) < FullDigitsBelow && value == std::trunc(value);
     std::array<char, 32> buffer{};
-    const std::string_view digits(buffer.data(), std::to_chars(buffer.begin(), buffer.end(), value).ptr);
+    const auto written = whole ? std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed)
+                               : std::to_chars(buffer.begin(), buffer.end(), value);
+    const std::string_view digits(buffer.data(), written.ptr);
     out += digits;
     if (digits.find_first_of(".e") == std::string_view::npos)
         out += ".0"; // Else it would come back as an integer.

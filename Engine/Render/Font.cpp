@@ -35,6 +35,51 @@ FT_GlyphSlot LoadGlyph(FT_Face face, unsigned index)
     return face->glyph;
 }
 
+FT_Face OpenFace(FT_Library library, const std::string& path)
+{
+    FT_Face face = nullptr;
+    Check(FT_New_Face(library, path.c_str(), 0, &face), "read the font " + path);
+    Check(FT_Set_Pixel_Sizes(face, 0, EmPixels), "size the font " + path);
+    return face;
+}
+
+/// A face serves one thread at a time, so each thread that draws glyphs has faces of its own.
+FT_Face ThreadFace(const std::string& path)
+{
+    struct Library
+    {
+        FT_Library Handle = nullptr;
+        std::unordered_map<std::string, FT_Face> Faces;
+
+        Library() { Check(FT_Init_FreeType(&Handle), "start the font library"); }
+        Library(const Library&) = delete;
+        Library& operator=(const Library&) = delete;
+        ~Library() { FT_Done_FreeType(Handle); }
+    };
+    thread_local Library library;
+    if (const auto found = library.Faces.find(path); found != library.Faces.end())
+        return found->second;
+    return library.Faces[path] = OpenFace(library.Handle, path);
+}
+
+Pixels DrawGlyph(FT_Face face, unsigned index)
+{
+    const FT_GlyphSlot slot = LoadGlyph(face, index);
+    Check(FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL), "draw a glyph");
+
+    const PixelSize size(slot->bitmap.width, slot->bitmap.rows);
+    Pixels pixels(size + Glyph::FieldPixels);
+    std::ranges::fill(pixels.Data, Color32{.A = 0});
+    for (int y = 0; y < size.y; ++y)
+    {
+        for (int x = 0; x < size.x; ++x)
+            pixels.At(x + SpreadPixels, y + SpreadPixels).A = slot->bitmap.buffer[y * slot->bitmap.pitch + x];
+    }
+    const Vec2 corner(slot->bitmap_left - SpreadPixels, slot->bitmap_top + SpreadPixels);
+    ToDistanceField(pixels, LoadGlyph(face, index)->outline, corner, SpreadPixels);
+    return pixels;
+}
+
 }
 
 std::span<const char* const> NamesOf(FontStyle /*style*/)
@@ -45,7 +90,8 @@ std::span<const char* const> NamesOf(FontStyle /*style*/)
 
 const float Glyph::FieldRange = float{FieldPixels} / EmPixels;
 
-Glyph::Glyph(FT_Face face, unsigned index) : m_face(face), m_index(index)
+Glyph::Glyph(FT_Face face, std::shared_ptr<const std::string> fontPath, unsigned index)
+    : m_fontPath(std::move(fontPath)), m_index(index)
 {
     const FT_GlyphSlot slot = LoadGlyph(face, index);
     Advance = static_cast<float>(slot->linearHoriAdvance) / 65536 / EmPixels;
@@ -63,22 +109,9 @@ Glyph::Glyph(FT_Face face, unsigned index) : m_face(face), m_index(index)
     Uv.Max = 1.F - Uv.Min;
 }
 
-Pixels Glyph::Decode() const
+std::function<Pixels()> Glyph::Decoding() const
 {
-    const FT_GlyphSlot slot = LoadGlyph(m_face, m_index);
-    Check(FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL), "draw a glyph");
-
-    const PixelSize size(slot->bitmap.width, slot->bitmap.rows);
-    Pixels pixels(size + FieldPixels);
-    std::ranges::fill(pixels.Data, Color32{.A = 0});
-    for (int y = 0; y < size.y; ++y)
-    {
-        for (int x = 0; x < size.x; ++x)
-            pixels.At(x + SpreadPixels, y + SpreadPixels).A = slot->bitmap.buffer[y * slot->bitmap.pitch + x];
-    }
-    const Vec2 corner(slot->bitmap_left - SpreadPixels, slot->bitmap_top + SpreadPixels);
-    ToDistanceField(pixels, LoadGlyph(m_face, m_index)->outline, corner, SpreadPixels);
-    return pixels;
+    return [path = m_fontPath, index = m_index] { return DrawGlyph(ThreadFace(*path), index); };
 }
 
 Fonts::Fonts()
@@ -96,7 +129,7 @@ const Glyph& Fonts::GlyphOf(char32_t character, FontStyle style)
 
     const unsigned index = character == U'\uFFFD' ? 0 : FT_Get_Char_Index(face.Handle, character);
     if (index != 0 || character == U'-')
-        return face.Glyphs.try_emplace(character, face.Handle, index).first->second;
+        return face.Glyphs.try_emplace(character, face.Handle, face.Path, index).first->second;
     if (style != FontStyle::Body)
         return GlyphOf(character, FontStyle::Body);
     return GlyphOf(character <= U' ' && character != U' ' ? U' ' : U'-', style);
@@ -112,10 +145,10 @@ Fonts::Face& Fonts::FaceOf(FontStyle style)
     Face& face = style == FontStyle::Title ? m_title : m_body;
     if (!face.Handle)
     {
-        const std::string path = Format("{0}/Assets/Fonts/{1}", Runtime::Current().Settings().InstallFolder,
-                                        NamesOf(style)[static_cast<size_t>(style)]);
-        Check(FT_New_Face(m_library.get(), path.c_str(), 0, &face.Handle), "read the font " + path);
-        Check(FT_Set_Pixel_Sizes(face.Handle, 0, EmPixels), "size the font " + path);
+        face.Path = std::make_shared<const std::string>(Format("{0}/Assets/Fonts/{1}",
+                                                               Runtime::Current().Settings().InstallFolder,
+                                                               NamesOf(style)[static_cast<size_t>(style)]));
+        face.Handle = OpenFace(m_library.get(), *face.Path);
     }
     return face;
 }

@@ -33,11 +33,12 @@ public:
     Rect Box; ///< From the pen on the baseline; empty for a blank.
     Rect Uv;  ///< Where the box lies in the picture.
 
-    Glyph(FT_FaceRec_* face, unsigned index);
-    Pixels Decode() const override;
+    /// `fontPath` is the face's file, which a decoding thread opens for itself.
+    Glyph(FT_FaceRec_* face, std::shared_ptr<const std::string> fontPath, unsigned index);
+    std::function<Pixels()> Decoding() const override;
 
 private:
-    FT_FaceRec_* m_face;
+    std::shared_ptr<const std::string> m_fontPath;
     unsigned m_index;
 };
 
@@ -57,6 +58,7 @@ private:
     struct Face
     {
         FT_FaceRec_* Handle = nullptr;
+        std::shared_ptr<const std::string> Path;
         std::unordered_map<char32_t, Glyph> Glyphs;
     };
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Maths.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,12 @@ class Picture
 {
 public:
     virtual ~Picture() = default;
-    virtual Pixels Decode() const = 0;
+
+    /// The work that reads the pixels. It holds all that it needs, so that another thread may run it, even after the
+    /// picture has gone. It throws an Error when the source is bad.
+    virtual std::function<Pixels()> Decoding() const = 0;
+
+    Pixels Decode() const { return Decoding()(); }
 };
 
 }

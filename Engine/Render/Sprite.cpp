@@ -13,4 +13,11 @@ Sprite::Sprite(const AssetEntry& entry) : Asset(entry.Name), m_path(entry.Path)
     m_borderMax = {numbers[4], numbers[3]};
 }
 
+std::function<Pixels()> Sprite::Decoding() const
+{
+    if (m_pixels)
+        return [pixels = m_pixels] { return *pixels; };
+    return [path = m_path] { return Pixels::ReadPng(path); };
+}
+
 }

@@ -16,7 +16,8 @@ public:
     explicit Sprite(const AssetEntry& entry);
 
     /// A picture that is no file, one screen unit to the pixel.
-    Sprite(std::string name, Pixels pixels) : Asset(std::move(name)), m_size(pixels.Size), m_pixels(std::move(pixels))
+    Sprite(std::string name, Pixels pixels)
+        : Asset(std::move(name)), m_size(pixels.Size), m_pixels(std::make_shared<const Pixels>(std::move(pixels)))
     {}
 
     /// In screen units.
@@ -27,14 +28,14 @@ public:
     Vec2 BorderMax() const { return m_borderMax; }
     bool IsSliced() const { return !IsZero(m_borderMin + m_borderMax); }
 
-    Pixels Decode() const override { return m_path.empty() ? m_pixels : Pixels::ReadPng(m_path); }
+    std::function<Pixels()> Decoding() const override;
 
 private:
     std::string m_path;
     Vec2 m_size{0, 0};
     Vec2 m_borderMin{0, 0};
     Vec2 m_borderMax{0, 0};
-    Pixels m_pixels;
+    std::shared_ptr<const Pixels> m_pixels; ///< Of one that is no file.
 };
 
 }

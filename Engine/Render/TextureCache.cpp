@@ -1,6 +1,7 @@
 #include "Engine/Render/TextureCache.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/PictureDecoder.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,23 +14,39 @@ namespace
 constexpr PixelSize AtlasSize{2048, 2048};
 constexpr int LargestCellArea = 512 * 512;
 
-/// One pixel of the smallest mip level. Cells keep to this grid and have this rim, so that no level mixes two.
-constexpr int Grid = 1 << (RenderDevice::MipLevels - 1);
+constexpr int Grid = PreparedPicture::Grid;
 
-/// A picture is uploaded in bands, which stay in the processor's cache and need no fresh memory.
-constexpr int BandHeight = 16 * Grid;
+}
 
+TextureCache::TextureCache(RenderDevice& device, Missing missing) : m_device(device), m_missing(missing)
+{
+    if (missing == Missing::LeaveOut)
+        PictureDecoder::Get().DecodeAhead();
 }
 
 const TextureCache::Place& TextureCache::Use(const Picture* picture)
 {
-    const auto [found, isNew] = m_entries.try_emplace(picture);
-    Entry& entry = found->second;
-    if (isNew)
-        Guarded([&] { entry = Add(picture ? picture->Decode() : Pixels({1, 1})); });
+    Entry& entry = m_entries[picture];
+    if (!entry.IsSettled && !Guarded([&] { Load(picture, entry); }))
+        entry.IsSettled = true;
     if (entry.On)
         entry.On->LastUsed = m_frame;
     return entry.Where;
+}
+
+void TextureCache::Load(const Picture* picture, Entry& entry)
+{
+    if (!picture)
+    {
+        entry = Add(PreparedPicture(Pixels({1, 1})));
+        return;
+    }
+    PictureDecoder& decoder = PictureDecoder::Get();
+    const auto prepared = m_missing == Missing::Wait ? decoder.Await(*picture) : decoder.Take(*picture);
+    if (!prepared)
+        return;
+    entry = Add(*prepared);
+    decoder.AddResident(*picture);
 }
 
 void TextureCache::EndFrame()
@@ -38,32 +55,29 @@ void TextureCache::EndFrame()
     m_pages.remove_if([this](const Page& page) {
         if (m_frame - page.LastUsed <= FramesKept)
             return false;
-        std::erase_if(m_entries, [&](const auto& entry) { return entry.second.On == &page; });
+        std::erase_if(m_entries, [&](const auto& entry) {
+            if (entry.second.On != &page)
+                return false;
+            if (entry.first)
+                PictureDecoder::Get().RemoveResident(*entry.first);
+            return true;
+        });
         m_device.DeleteTexture(page.Texture);
         return true;
     });
 }
 
-TextureCache::Entry TextureCache::Add(const Pixels& pixels)
+TextureCache::Entry TextureCache::Add(const PreparedPicture& prepared)
 {
-    const PixelSize cell = (pixels.Size + 3 * Grid - 1) / Grid * Grid;
-    const auto [page, corner] = Reserve(cell);
-
-    for (int top = 0; top < cell.y; top += BandHeight)
-    {
-        Pixels level = pixels.Extended({Grid, Grid - top}, {cell.x, std::min(BandHeight, cell.y - top)});
-        for (int i = 0; i < RenderDevice::MipLevels; ++i)
-        {
-            if (i > 0)
-                level = level.Halved();
-            m_device.Upload(page->Texture, i, (corner + PixelSize(0, top)) >> i, level);
-        }
-    }
+    const auto [page, corner] = Reserve(prepared.Cell);
+    for (int i = 0; i < RenderDevice::MipLevels; ++i)
+        m_device.Upload(page->Texture, i, corner >> i, prepared.Levels.at(i));
 
     // A picture's v runs up, a texture's rows down.
-    const Vec2 bottomLeft(corner + Grid + PixelSize(0, pixels.Size.y));
+    const PixelSize pictureSize = prepared.Size;
+    const Vec2 bottomLeft(corner + Grid + PixelSize(0, pictureSize.y));
     const Vec2 size(page->Size);
-    return {{page->Texture, bottomLeft / size, Vec2(pixels.Size.x, -pixels.Size.y) / size}, page};
+    return {{page->Texture, bottomLeft / size, Vec2(pictureSize.x, -pictureSize.y) / size}, page, true};
 }
 
 std::pair<TextureCache::Page*, PixelSize> TextureCache::Reserve(PixelSize cell)

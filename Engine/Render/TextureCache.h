@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Render/RenderDevice.h"
+#include "Engine/Render/PreparedPicture.h"
 
 #include <list>
 #include <optional>
@@ -25,9 +25,17 @@ public:
         Vec2 ToTexture(Vec2 uv) const { return Origin + uv * Extent; }
     };
 
-    explicit TextureCache(RenderDevice& device) : m_device(device) {}
+    /// What a frame does with a picture that is not decoded yet.
+    enum class Missing
+    {
+        Wait,     ///< Decodes it, or waits for the thread that does: a screenshot shows everything.
+        LeaveOut, ///< Draws without it until another thread has decoded it: a window's frames never wait.
+    };
 
-    /// Decodes and uploads the picture unless that is done; a failure is logged once. Null is plain white.
+    explicit TextureCache(RenderDevice& device, Missing missing = Missing::Wait);
+
+    /// Uploads the picture unless that is done. Its place has no texture while it is left out, and for good when it
+    /// cannot be read, which is logged once. Null is plain white.
     const Place& Use(const Picture* picture);
 
     void EndFrame();
@@ -54,12 +62,15 @@ private:
     {
         Place Where;
         Page* On = nullptr;
+        bool IsSettled = false; ///< In a texture, or unreadable.
     };
 
-    Entry Add(const Pixels& pixels);
+    void Load(const Picture* picture, Entry& entry);
+    Entry Add(const PreparedPicture& prepared);
     std::pair<Page*, PixelSize> Reserve(PixelSize cell);
 
     RenderDevice& m_device;
+    Missing m_missing;
     std::list<Page> m_pages;
     std::unordered_map<const Picture*, Entry> m_entries;
     int64_t m_frame = 0;

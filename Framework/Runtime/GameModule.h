@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Checked.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Service.h"
 #include "Engine/Tasks/Task.h"
 #include "Framework/Runtime/Namespaces.h"
@@ -32,7 +33,8 @@ template <class T, class Base = Object>
 class Singleton : public Base
 {
 public:
-    /// None once Destroy has run.
+    /// None once Destroy has run. An instance that was torn down without it is made again, but not while the
+    /// runtime itself is ending.
     static Checked<T> Instance()
     {
         Slot& slot = Slot::Get();
@@ -43,8 +45,12 @@ public:
         return slot.m_instance.Get();
     }
 
-    /// For code that may run during teardown.
-    static bool Destoryed() { return Slot::Get().m_destroyed || Slot::Get().m_instance.IsExpired(); }
+    /// For code that may run during teardown: whether Destroy has run, or the runtime is ending without one.
+    static bool Destoryed()
+    {
+        const Slot& slot = Slot::Get();
+        return slot.m_destroyed || (!slot.m_instance && !Engine::Runtime::IsRunning());
+    }
 
     /// Gives up the instance for the rest of the run. The object itself lasts as long as the runtime.
     void Destroy() { Slot::Get().m_destroyed = true; } // NOLINT(modernize-use-override): only for a module.

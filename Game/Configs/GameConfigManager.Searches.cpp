@@ -67,8 +67,9 @@ Row<std::vector<MineMapConfig>> GameConfigManager::GetMineMapConfig(std::string_
     for (MineMapTable& map : m_mineMapConfig)
     {
         // Every map is parsed on the way, so that a bad one shows before anyone has dug down to it.
-        if (!map.Cells().empty() && map.Name() == mineMapName)
-            found = &map.Cells();
+        const std::vector<MineMapConfig>* cells = map.Cells();
+        if (cells && map.Name() == mineMapName)
+            found = cells;
     }
     return found ? found : Row<std::vector<MineMapConfig>>::Missing(Format("no mine map \"{0}\"", mineMapName));
 }

@@ -30,12 +30,15 @@ class MineMapTable final : public ConfigTable
 public:
     using ConfigTable::ConfigTable;
 
-    const std::vector<MineMapConfig>& Cells();
+    /// The cells read so far, or null when the text is missing or has no members. A map whose first row
+    /// fails still has its list, empty.
+    const std::vector<MineMapConfig>* Cells();
 
 private:
+    void LoadConfig(const JsonData& document) override;
     void AddRow(RowFields& row) override;
 
-    std::vector<MineMapConfig> m_cells;
+    std::optional<std::vector<MineMapConfig>> m_cells;
 };
 
 }

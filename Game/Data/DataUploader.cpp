@@ -4,6 +4,7 @@
 #include "Engine/Tasks/Waits.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Net/GameNetManager.h"
+#include "Game/Purchase/OrderJournal.h"
 #include "Game/Views/Common/NetTipsView.h"
 #include "Game/Views/Main/MainBottomView.h"
 
@@ -34,6 +35,7 @@ Task<bool> TrySaveAsync(std::string dataName, std::string text)
 
 void DataUploader::Queue(GameData& store)
 {
+    OrderJournal::Get().NoteSaved(store.GetDataName());
     if (!m_stopped && std::ranges::find(m_needPost, &store, &Ref<GameData>::Get) == m_needPost.end())
         m_needPost.emplace_back(store);
 }
@@ -74,14 +76,24 @@ Task<> DataUploader::PostDataToServerAsync(Ref<GameData> store)
     {
         Log::Error(Format("Cannot save {0}: {1}", dataName, failure.what()));
     }
+    OrderJournal& orders = OrderJournal::Get();
     if (text.empty())
+    {
+        // The text that was handed out last is on the back end already.
+        if (orders.Awaits(dataName))
+            Guarded([&] { orders.Confirmed(dataName, store->Serialize().ToJson()); });
         co_return;
+    }
 
-    while (!m_stopped && !co_await TrySaveAsync(dataName, text) && !m_stopped)
+    orders.Sending(dataName, text);
+    bool saved = false;
+    while (!m_stopped && !(saved = co_await TrySaveAsync(dataName, text)) && !m_stopped)
     {
         HoldGame();
         co_await Delay(RetryMilliseconds, TimeBase::Real);
     }
+    if (saved)
+        orders.Confirmed(dataName, text);
     ReleaseGame();
 }
 

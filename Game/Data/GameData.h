@@ -25,10 +25,10 @@ public:
     virtual void Initialize() = 0;
     virtual JsonData Serialize();
 
-    /// Throws for a text that it cannot use. The load then fails, and the text stays on the server as it is.
+    /// Throws for a text that it cannot use. The load then fails, and the text stays on the server as it is. A value
+    /// of the wrong kind is refused (see Kinds::Saved) unless the member is mapped with OrZero.
     virtual void Deserialize(const JsonData& data);
 
-    /// Deserialize, which also refuses a value of the wrong kind.
     void LoadServerData(const JsonData& data);
 
     /// Marks the store as changed. The text is built when its upload begins, so this costs next to nothing.

@@ -34,14 +34,14 @@ double GameDataManager::GetRes(ResourceType type) const
     return AssetsInfo->GetRes(type);
 }
 
-void GameDataManager::OnGetAssets(int itemId, double value, int pathType)
+bool GameDataManager::OnGetAssets(int itemId, double value, int pathType)
 {
-    AssetsInfo->OnGetAssets(itemId, value, pathType);
+    return AssetsInfo->OnGetAssets(itemId, value, pathType);
 }
 
-void GameDataManager::OnGetResource(ResourceType type, double value, int pathType)
+bool GameDataManager::OnGetResource(ResourceType type, double value, int pathType)
 {
-    OnGetAssets(static_cast<int>(type), value, pathType);
+    return OnGetAssets(static_cast<int>(type), value, pathType);
 }
 
 void GameDataManager::UseRes(ResourceType rewardType, double value, int /*pathType*/)

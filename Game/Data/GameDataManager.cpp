@@ -12,33 +12,46 @@
 #include "Game/Data/Mine/MineInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Net/GameNetManager.h"
+#include "Game/Purchase/OrderJournal.h"
 #include "Game/Utility/LoadingTips.h"
 
 namespace Game::inline Data
 {
+
+const std::string GameDataManager::ClearedText = "\"\"";
+
 namespace
 {
 
-constexpr double RetryMilliseconds = 1000;
-
-/// What the debug reset leaves on the back end.
-const std::string ClearedText = "\"\"";
-
-void LoadServerData(const OrderedMap<std::string, std::string>& allData, GameData& gameData)
+/// Answers false, with a line in the log, when the store's saved text cannot be read. A new store that cannot be made
+/// is no fault of the save, and throws.
+bool LoadServerData(const OrderedMap<std::string, std::string>& allData, GameData& gameData)
 {
+    const std::string* text = allData.Find(gameData.GetDataName());
     try
     {
-        const std::string* text = allData.Find(gameData.GetDataName());
-        const bool saved = text && !text->empty() && *text != ClearedText;
-        const JsonData data = saved ? JsonData::Parse(*text) : JsonData();
-        if (data.IsNone() || data.Members().empty())
-            gameData.Initialize();
-        else
+        const bool saved = text && !text->empty() && *text != GameDataManager::ClearedText;
+        if (const JsonData data = saved ? JsonData::Parse(*text) : JsonData();
+            !data.IsNone() && !data.Members().empty())
+        {
             gameData.LoadServerData(data);
+            return true;
+        }
     }
     catch (const std::exception& failure)
     {
-        throw Error(Format("Cannot load {0}: {1}", gameData.GetDataName(), failure.what()));
+        Log::Info(Format("Cannot load {0}: {1}", gameData.GetDataName(), failure.what()));
+        return false;
+    }
+
+    try
+    {
+        gameData.Initialize();
+        return true;
+    }
+    catch (const std::exception& failure)
+    {
+        throw Error(Format("Cannot make a new {0}: {1}", gameData.GetDataName(), failure.what()));
     }
 }
 
@@ -74,6 +87,7 @@ Task<> GameDataManager::LoadServerDataAsync()
 {
     while (true)
     {
+        std::optional<UnreadableSave> unreadable;
         try
         {
             const auto response = co_await GameNetManager::Instance()->LoadAllData();
@@ -81,8 +95,9 @@ Task<> GameDataManager::LoadServerDataAsync()
             {
                 if (!response.Data || !response.Data->AllData)
                     throw Error("The back end's answer holds no saves");
-                LoadAll(*response.Data->AllData);
-                co_return;
+                unreadable = LoadAll(*response.Data->AllData);
+                if (!unreadable)
+                    co_return;
             }
         }
         catch (const std::exception& failure)
@@ -90,18 +105,38 @@ Task<> GameDataManager::LoadServerDataAsync()
             Log::Info(failure.what());
             DestroyStores();
         }
+        if (unreadable)
+        {
+            // No network fault: trying again every second would get the same answer for ever.
+            co_await SettleUnreadableSaveAsync(std::move(*unreadable));
+            continue;
+        }
         CommonUtils::LoadingViewTips(Word("NetError"));
         co_await Delay(RetryMilliseconds, TimeBase::Real);
     }
 }
 
-void GameDataManager::LoadAll(const OrderedMap<std::string, std::string>& allData)
+std::optional<GameDataManager::UnreadableSave> GameDataManager::LoadAll(
+    const OrderedMap<std::string, std::string>& allData)
 {
     Uploader().ClearQueue();
     CreateStores();
+    // Goods of orders that were granted, and whose stores the back end never confirmed, come back from the journal.
+    OrderedMap<std::string, std::string> saved = allData;
+    const std::vector<std::string> replayed = OrderJournal::Get().Replay(saved);
     for (const Ref<GameData>& store : AllStores())
-        LoadServerData(allData, *store);
+    {
+        if (!LoadServerData(saved, *store))
+        {
+            UnreadableSave unreadable{store->GetDataName(), saved.At(store->GetDataName())};
+            DestroyStores();
+            return unreadable;
+        }
+    }
     CheckSavedTables();
+    for (const std::string& dataName : replayed)
+        OnLocalDataChanged(dataName);
+    return std::nullopt;
 }
 
 DataUploader& GameDataManager::Uploader()
@@ -141,6 +176,7 @@ Task<bool> GameDataManager::GMClearAllGameDataAsync()
 {
     if (Uploader().IsStopped())
         co_return false;
+    OrderJournal::Get().Clear();
     bool cleared = true;
     for (const Ref<GameData>& store : AllStores())
         cleared &= co_await GMClearGameData(store->GetDataName());

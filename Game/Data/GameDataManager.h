@@ -24,7 +24,9 @@ struct ResIcon
 class GameDataManager : public SingletonGameModule<GameDataManager>, public PlayerStores
 {
 public:
-    /// Tries again every second until the load succeeds.
+    /// Tries again every second until the load succeeds. When a store's text cannot be read, a message box says so and
+    /// offers to try again or to start that store afresh, which first keeps the text on the back end under a name of
+    /// its own.
     Task<> Startup() override;
     Task<> Shutdown() override;
 
@@ -44,9 +46,9 @@ public:
 
     /// The wallet's operations; see AssetsInfo.
     double GetRes(ResourceType type) const;
-    void OnGetAssets(int itemId, double value, int pathType);
-    void OnGetResource(int rewardType, double value, int pathType) { OnGetAssets(rewardType, value, pathType); }
-    void OnGetResource(ResourceType type, double value, int pathType);
+    bool OnGetAssets(int itemId, double value, int pathType);
+    bool OnGetResource(int rewardType, double value, int pathType) { return OnGetAssets(rewardType, value, pathType); }
+    bool OnGetResource(ResourceType type, double value, int pathType);
     void UseRes(ResourceType rewardType, double value, int pathType);
     void UseResAndNotSave(ResourceType rewardType, double value);
 
@@ -72,9 +74,26 @@ public:
     void ExitMine() { m_isInMine = false; }
     bool IsInMine() const { return m_isInMine; }
 
+    /// What the debug reset and a store started afresh leave on the back end: the next load starts the store anew.
+    static const std::string ClearedText;
+
 private:
+    static constexpr double RetryMilliseconds = 1000;
+
+    struct UnreadableSave
+    {
+        std::string DataName;
+        std::string Text;
+    };
+
     Task<> LoadServerDataAsync();
-    void LoadAll(const OrderedMap<std::string, std::string>& allData);
+
+    /// Loads every store, or answers the first whose text cannot be read; the stores are then gone again.
+    std::optional<UnreadableSave> LoadAll(const OrderedMap<std::string, std::string>& allData);
+
+    /// Asks the player; an answer to start afresh returns once the back end keeps the text aside and the store is
+    /// cleared.
+    Task<> SettleUnreadableSaveAsync(UnreadableSave unreadable);
     void OnLocalDataChanged(const std::string& dataName);
     void OnPropChanged();
     void OnProgressChanged();

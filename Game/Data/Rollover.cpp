@@ -15,6 +15,11 @@ DateTime SixClock()
     return Now().Date(6);
 }
 
+bool IsNewStoresStamp(int64_t stamp)
+{
+    return stamp == SixClock().AddDays(1).ToFileTime();
+}
+
 int WholeDays(int64_t stamp, DateTime moment)
 {
     const DateTime since = DateTime::FromFileTime(stamp);

@@ -13,6 +13,10 @@ DateTime Midnight(bool isInLine);
 /// 06:00 of today's date, also while it is still to come. A store's day stamp is its file time.
 DateTime SixClock();
 
+/// Whether a day stamp is tomorrow's 06:00, which a store made today carries until that day begins: its counts then
+/// still belong to today.
+bool IsNewStoresStamp(int64_t stamp);
+
 /// How often the stamp's time of day has come round by `moment`; 0 or less for a stamp in the future.
 int WholeDays(int64_t stamp, DateTime moment);
 

@@ -24,6 +24,8 @@ public:
 
     void SetServerUrl(std::string url) { m_serverUrl = std::move(url); }
     const std::string& GetServerUrl() const { return m_serverUrl; }
+    /// The session of the last login; empty before one. The sandbox store pays in its name.
+    const std::string& GetSessionId() const { return m_sessionId; }
     void SetUnauthorizedCallback(Action callback) { m_unauthorizedCallback = std::move(callback); }
 
     /// Without a usable answer, Audit is false.

@@ -5,6 +5,7 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/DataReport/DataReportManager.h"
 #include "Game/Net/GameNetManager.h"
+#include "Game/Purchase/OrderJournal.h"
 #include "Game/Purchase/PurchaseAdapter.h"
 
 namespace Game::inline Purchase
@@ -13,6 +14,7 @@ namespace
 {
 
 constexpr int ShipPollMilliseconds = 1000;
+constexpr int OrderLookups = 3;
 
 void ReportRevenue(int price)
 {
@@ -57,6 +59,7 @@ Task<> PurchaseManager::FetchPurchaseItems()
             throw Error(Format("the back end lists the purchase item \"{0}\" twice", item.Id));
         m_purchaseItemsById.Set(item.Id, item);
     }
+    m_isListed = true;
 }
 
 Task<std::vector<std::string>> PurchaseManager::ShipUnfinishedOrders()
@@ -64,7 +67,44 @@ Task<std::vector<std::string>> PurchaseManager::ShipUnfinishedOrders()
     const auto answer = co_await GameNetManager::Instance()->ShipAllOrder();
     if (!answer)
         throw Error("the back end did not ship the unfinished orders");
+    if (!answer->PurchaseItemIds.empty())
+        OrderJournal::Get().Shipped(OrderJournal::Get().NewLocalId(), answer->PurchaseItemIds);
     co_return answer->PurchaseItemIds;
+}
+
+Task<std::vector<std::string>> PurchaseManager::ShipRememberedOrders()
+{
+    GameNetManager& net = *GameNetManager::Instance();
+    std::vector<JournalEntry> delivered;
+    for (JournalEntry& entry : OrderJournal::Get().Unsettled())
+    {
+        std::optional<Order> order;
+        for (int lookup = 0; entry.Step == OrderStep::Created && !order && lookup < OrderLookups; ++lookup)
+        {
+            if (lookup > 0)
+                co_await Delay(ShipPollMilliseconds, TimeBase::Real);
+            order = co_await AnswerOrNone(net.GetOrder(entry.Id));
+        }
+        if (entry.Step == OrderStep::Shipped || (order && order->State == OrderState::FINISHED))
+            delivered.push_back(std::move(entry));
+        else if (order && order->State == OrderState::PAYED)
+        {
+            co_await ShipAsync(entry.Id);
+            delivered.push_back(std::move(entry));
+        }
+        else if (order)
+            OrderJournal::Get().Forget(entry.Id);
+        // An order that the back end did not describe is asked after again at the next start-up.
+    }
+
+    // Granted by the caller inside this call, once for all of them.
+    std::vector<std::string> purchaseItemIds;
+    for (const JournalEntry& entry : delivered)
+    {
+        OrderJournal::Get().Shipped(entry.Id, entry.PurchaseItemIds);
+        purchaseItemIds.insert(purchaseItemIds.end(), entry.PurchaseItemIds.begin(), entry.PurchaseItemIds.end());
+    }
+    co_return purchaseItemIds;
 }
 
 std::optional<PurchaseItem> PurchaseManager::GetPurchaseItem(std::string_view pid) const
@@ -79,12 +119,15 @@ Task<bool> PurchaseManager::Purchase(PurchaseItem purchaseItem, int payId)
     const auto order = co_await GameNetManager::Instance()->CreateOrder(purchaseItem.Id);
     if (!order || order->Id.empty())
         co_return false;
+    // Remembered until its goods are saved. A cancelled one is forgotten once the back end says it was never paid.
+    OrderJournal::Get().Created(order->Id, purchaseItem.Id);
     if (!co_await m_adapter->Purchase(order->Id, Tables().GetShop(payId)->Name, purchaseItem))
         co_return false;
 
     // The player has paid: from here on, nothing may end the purchase but its delivery.
     Guarded([&] { ReportRevenue(purchaseItem.Price); });
     co_await ShipAsync(order->Id);
+    OrderJournal::Get().Shipped(order->Id, {purchaseItem.Id});
     co_return true;
 }
 

@@ -58,19 +58,36 @@ void Land(SceneObject& icon, const Ref<SceneObject>& pool, ResourceType resource
     BounceCounter<ShopView>(resourceType);
 }
 
-void Launch(SceneObject& icon, Vec2 targetPos, double seconds, Action onLanded)
+/// Points along the smooth curve from `from` to `to` that passes through `through` halfway.
+std::vector<Vec2> CurveThrough(Vec2 from, Vec2 through, Vec2 to)
 {
+    constexpr int Points = 12;
+    const Vec2 control = through * 2.F - (from + to) / 2.F;
+    std::vector<Vec2> points;
+    for (int i = 1; i <= Points; ++i)
+    {
+        const float t = static_cast<float>(i) / Points;
+        points.push_back((1 - t) * (1 - t) * from + 2 * t * (1 - t) * control + t * t * to);
+    }
+    return points;
+}
+
+void Launch(SceneObject& icon, Vec2 targetPos, std::optional<Vec2> bend, double seconds, Action onLanded)
+{
+    Tween move = bend ? TweenWorldPath(icon, CurveThrough(icon.WorldPosition(), *bend, targetPos), seconds)
+                      : TweenWorldMove(icon, targetPos, seconds);
     Tween::Sequence(icon)
         .Append(TweenScale(icon, Vec2(1.3F), 0.15))
         .Append(TweenScale(icon, Vec2(1), 0.05))
-        .Append(TweenWorldMove(icon, targetPos, seconds).SetEase(Ease::Linear))
+        .Append(move.SetEase(Ease::Linear))
         .OnComplete(std::move(onLanded));
 }
 
 }
 
 Task<> FlyWithPrefabAsync(Ref<SceneObject> parent, Ref<SceneObject> pool, Ref<SceneObject> goldPrefab, Vec2 targetPos,
-                          Vec2 originPos, bool more, double moveMultiple, ResourceType resourceType)
+                          Vec2 originPos, bool more, double moveMultiple, ResourceType resourceType,
+                          std::optional<Vec2> bend)
 {
     // A screen that closes in mid-burst takes the rest of the burst with it.
     for (int i = 0; i < (more ? ManyIcons : FewIcons) && !parent.IsExpired(); ++i)
@@ -79,16 +96,17 @@ Task<> FlyWithPrefabAsync(Ref<SceneObject> parent, Ref<SceneObject> pool, Ref<Sc
         icon.SetParent(parent);
         icon.SetWorldPosition(originPos + StartOffset(i));
         icon.SetActive(true);
-        Launch(icon, targetPos, MoveSeconds * moveMultiple,
+        Launch(icon, targetPos, bend, MoveSeconds * moveMultiple,
                {&icon, [&icon, pool, resourceType] { Land(icon, pool, resourceType); }});
         co_await DelayFrames(FramesBetweenIcons);
     }
 }
 
 void FlyWithPrefab(const Ref<SceneObject>& parent, const Ref<SceneObject>& pool, const Ref<SceneObject>& goldPrefab,
-                   Vec2 targetPos, Vec2 originPos, bool more, double moveMultiple, ResourceType resourceType)
+                   Vec2 targetPos, Vec2 originPos, bool more, double moveMultiple, ResourceType resourceType,
+                   std::optional<Vec2> bend)
 {
-    FlyWithPrefabAsync(parent, pool, goldPrefab, targetPos, originPos, more, moveMultiple, resourceType).Forget();
+    FlyWithPrefabAsync(parent, pool, goldPrefab, targetPos, originPos, more, moveMultiple, resourceType, bend).Forget();
 }
 
 void TopFlyGold(Vec2 originPos, bool more)

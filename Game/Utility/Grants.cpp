@@ -1,5 +1,6 @@
 #include "Game/Utility/Grants.h"
 
+#include "Engine/Core/Log.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Hero/RoleInfo.h"
@@ -15,6 +16,9 @@ namespace Game::inline Utility
 namespace
 {
 
+/// More boxes than anyone would open one by one is a mistake in the data; each box is a pop-up of its own.
+constexpr double MostBoxesAtOnce = 1000;
+
 /// What the level that the player is on pays for a count of HookCoin.
 double IdleGold(double count)
 {
@@ -25,8 +29,8 @@ double IdleGold(double count)
 void Grant(int id, double amount, int pathType, Granted& granted)
 {
     const auto pay = [&](const Reward& reward) {
-        Player().OnGetResource(reward.Id, reward.Count, pathType);
-        granted.Rewards.push_back(reward);
+        if (Player().OnGetResource(reward.Id, reward.Count, pathType))
+            granted.Rewards.push_back(reward);
     };
 
     using enum RewardType;
@@ -40,7 +44,13 @@ void Grant(int id, double amount, int pathType, Granted& granted)
         granted.RoleList.push_back(id);
     }
     else if (asset.Type == AssetsConfig::BoxType)
-        granted.ChestList.insert(granted.ChestList.end(), std::max(ToInt(std::ceil(amount)), 0), id);
+    {
+        if (!(amount <= MostBoxesAtOnce))
+            Log::Error(
+                Format("Refused {0} boxes of asset {1}: at most {2} are granted at once", amount, id, MostBoxesAtOnce));
+        else
+            granted.ChestList.insert(granted.ChestList.end(), std::max(ToInt(std::ceil(amount)), 0), id);
+    }
     else if (asset.Type == AssetsConfig::BundleType)
     {
         for (const Reward& reward : CommonUtils::GetRewardByString(asset.Params))

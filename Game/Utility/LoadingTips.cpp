@@ -12,4 +12,10 @@ void CommonUtils::LoadingViewTips(std::string tips)
         splash->GetComponent<LoadingTipsView>()->ShowTips(std::move(tips));
 }
 
+void CommonUtils::LoadingViewBehindViews(bool behind)
+{
+    if (const Ref<SceneObject> splash = Scene::Get().Root().Find(LoadingTipsView::ObjectName))
+        splash->GetComponent<LoadingTipsView>()->StandBehindViews(behind);
+}
+
 }

@@ -7,6 +7,7 @@
 #include "Framework/Runtime/UI/UIAudit.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Progress/GuideInfo.h"
+#include "Game/Views/Common/MsgBoxView.h"
 #include "Game/Views/Main/LoadingTipsView.h"
 #include "Game/Views/Main/MainBottomView.h"
 #include "Tests/Driver/MeantFindings.h"
@@ -105,7 +106,11 @@ void Session::Start(DateTime now)
     Desktop::Sandbox::Install(m_sandbox);
     UIAudit::Get().Enable(MeantFindings());
     const Ref application = GameApplication::Launch();
-    WaitUntil([&] { return application->IsStartupOver(); }, "the start-up");
+    // A question at start-up, such as what to do with a save that cannot be read, is the script's to answer.
+    const auto asks = [] { return Screens().GetOpenedView<Game::MsgBoxView>() && !Screens().HaveProcessingView(); };
+    WaitUntil([&] { return application->IsStartupOver() || asks(); }, "the start-up");
+    if (!application->IsStartupOver())
+        return;
     WaitUntil([] { return Screens().GetOpenedView<Game::MainBottomView>() && !Screens().HaveProcessingView(); },
               "the main screen");
     if (!m_options.Tutorial)

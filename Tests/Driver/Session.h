@@ -27,7 +27,7 @@ struct Options
 class Session
 {
 public:
-    /// Returns once the game has started.
+    /// Returns once the game has started, or once a message box asks something before it can.
     explicit Session(Options options);
 
     /// Quits as a player would, moves the calendar on, and starts again.

@@ -17,9 +17,15 @@ TEST_F(ServerTest, AnOrderShipsOnceAndOnlyWhenPaid)
     const std::string order = player.Order("gems");
     const auto state = [&] { return player.Post("/v1/purchase/", {{"OrderId", order}}).Body.at("State"); };
     const auto pay = [&](const char* product) {
-        return player.Post("/v1/sandbox/pay", {{"UserId", player.UserId}, {"ProductId", product}}).Status;
+        return player.Post("/v1/sandbox/pay", {{"ProductId", product}}).Status;
     };
 
+    // Only the owner's session pays, whatever user the body names.
+    Player other = LogIn("other");
+    const Json othersPayment = {{"UserId", player.UserId}, {"ProductId", "dorvo.gems"}};
+    EXPECT_EQ(other.Post("/v1/sandbox/pay", othersPayment).Status, 404);
+    other.SessionId.clear();
+    EXPECT_EQ(other.Post("/v1/sandbox/pay", othersPayment).Status, 401);
     EXPECT_EQ(pay("dorvo.card"), 404);
     EXPECT_EQ(state(), 0);
     EXPECT_EQ(player.Ship(order), Json::array());

@@ -9,7 +9,9 @@ namespace Engine
 class SceneRenderer
 {
 public:
-    explicit SceneRenderer(RenderDevice& device) : m_device(device), m_textures(device), m_list(m_textures) {}
+    explicit SceneRenderer(RenderDevice& device, TextureCache::Missing missing = TextureCache::Missing::Wait)
+        : m_device(device), m_textures(device, missing), m_list(m_textures)
+    {}
 
     /// Draws the scene as it stands into a target of that size. A graphic that throws is logged and left out.
     void Draw(PixelSize target);

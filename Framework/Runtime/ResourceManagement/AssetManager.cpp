@@ -2,11 +2,29 @@
 
 #include "Engine/Assets/Template.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Render/PictureDecoder.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Tasks/Scheduler.h"
 
 namespace Framework::Runtime::inline ResourceManagement
 {
+namespace
+{
+
+/// A picture that is still being decoded would be missing from the frames that show it, while the one it replaces
+/// could still be shown: so its request stays pending until then. Every picture is started before any is waited for.
+bool CanShowAtOnce(const AssetSystem::Loaded& assets)
+{
+    bool ready = true;
+    for (const auto& asset : assets)
+    {
+        if (const auto* picture = dynamic_cast<const Picture*>(asset.get()))
+            ready = PictureDecoder::Get().Prepare(*picture) && ready;
+    }
+    return ready;
+}
+
+}
 
 int AssetManager::InstantiateGameObject(const std::string& prefabName, InstanceCallback callback,
                                         ErrorCallback errorCallback, const Ref<SceneObject>& parent,
@@ -117,6 +135,12 @@ void AssetManager::Finish(int taskId)
     {
         if (m_loadingTasks.Erase(taskId))
             task.OnFailed(std::current_exception());
+        return;
+    }
+
+    if (!CanShowAtOnce(handle.Assets))
+    {
+        Scheduler::Get().Post([this, taskId] { Finish(taskId); });
         return;
     }
 

@@ -69,8 +69,10 @@ void UIView::DoOpenAnimation(Action callback)
         RunHook(&UIView::OnViewOpenAnimationEnd);
         RunHook(&UIView::OnViewOpened);
         m_closeClick = true;
+        m_opening = false;
         callback();
     };
+    m_opening = true;
     RunHook(&UIView::OnViewOpenAnimationBegin);
     if (m_animator)
         m_animator->DoAnimation(GetOpenViewAnimationType(), {this, finish});

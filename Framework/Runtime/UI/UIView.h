@@ -41,6 +41,9 @@ public:
     /// Acts once for each opening, and not before the open animation has ended.
     virtual void Close();
 
+    /// From the open animation's start to the end of OnViewOpened: a close asked meanwhile is dropped.
+    bool IsOpening() const { return m_opening; }
+
     void Describe(Fields& fields) override;
 
 protected:
@@ -78,6 +81,7 @@ private:
     Ref<UIAnimator> m_animator;
     OrderedMap<int, std::string> m_eventKeys;
     bool m_closeClick = false;
+    bool m_opening = false;
 
     UILayer m_layer = UILayer::Default;
     UIAnimationType m_openAnimation = UIAnimationType::None;

@@ -1,5 +1,7 @@
 #include "Framework/Runtime/Utility/JsonExtensions.h"
 
+#include <cmath>
+
 namespace Framework::Runtime::inline JsonExtensions
 {
 namespace
@@ -10,6 +12,26 @@ bool Is(const JsonData& value, JsonData::Kind kind)
     if (value.IsNone())
         throw Error("expected a value, found null");
     return value.GetKind() == kind;
+}
+
+bool IsNumber(const JsonData& value)
+{
+    return Is(value, JsonData::Kind::Int) || Is(value, JsonData::Kind::Long) || Is(value, JsonData::Kind::Double);
+}
+
+/// 2^63, the first double beyond the 64-bit integers.
+constexpr double LongEnd = 9223372036854775808.0;
+
+int64_t ExactLong(const JsonData& value)
+{
+    if (Is(value, JsonData::Kind::Int))
+        return value.AsInt();
+    if (Is(value, JsonData::Kind::Long))
+        return value.AsLong();
+    const double number = value.AsDouble(); // Any other kind throws here, naming itself.
+    if (std::trunc(number) != number || number < -LongEnd || number >= LongEnd)
+        throw Error(Format("{0} is no whole number that fits", ToText(number)));
+    return static_cast<int64_t>(number);
 }
 
 }
@@ -41,6 +63,41 @@ double ValueAsDouble(const JsonData& value)
 bool ValueAsBool(const JsonData& value)
 {
     return Is(value, JsonData::Kind::Bool) && value.AsBool();
+}
+
+int ReadInt(const JsonData& value, Kinds kinds)
+{
+    if (kinds == Kinds::Shared)
+        return ValueAsInt(value);
+    const int64_t number = ReadLong(value, kinds);
+    if (!std::in_range<int>(number))
+        throw Error(Format("{0} is beyond the 32-bit integers", number));
+    return static_cast<int>(number);
+}
+
+int64_t ReadLong(const JsonData& value, Kinds kinds)
+{
+    if (kinds == Kinds::Shared)
+        return ValueAsLong(value);
+    return kinds == Kinds::SavedOrZero && !IsNumber(value) ? 0 : ExactLong(value);
+}
+
+double ReadDouble(const JsonData& value, Kinds kinds)
+{
+    if (kinds == Kinds::Shared)
+        return ValueAsDouble(value);
+    if (Is(value, JsonData::Kind::Int))
+        return value.AsInt();
+    if (Is(value, JsonData::Kind::Long))
+        return static_cast<double>(value.AsLong()); // The nearest double, as the member would hold it anyway.
+    return kinds == Kinds::SavedOrZero && !IsNumber(value) ? 0 : value.AsDouble();
+}
+
+bool ReadBool(const JsonData& value, Kinds kinds)
+{
+    if (kinds == Kinds::Saved)
+        return value.AsBool();
+    return ValueAsBool(value);
 }
 
 }

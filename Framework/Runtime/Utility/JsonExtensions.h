@@ -3,7 +3,7 @@
 #include "Engine/Core/JsonData.h"
 #include "Framework/Runtime/Namespaces.h"
 
-/// The readers of every table and save. All throw on a JSON null; none converts between text and number.
+/// The readers of every table, answer and save. All throw on a JSON null; none converts between text and number.
 namespace Framework::Runtime::inline JsonExtensions
 {
 
@@ -21,5 +21,23 @@ double ValueAsDouble(const JsonData& value);
 
 /// False for another kind.
 bool ValueAsBool(const JsonData& value);
+
+/// How a number or a bool reads.
+enum class Kinds
+{
+    /// The ValueAs readers' way, which the tables and the back end's answers follow.
+    Shared,
+    /// A save's: a number reads as its value in any JSON form (5.0 as the int 5, 3000000000 as a double), so long as
+    /// the member can hold it exactly; any other number, and any other kind, throws. So a save is never read as 0 where
+    /// it held something else.
+    Saved,
+    /// A save's member whose store reads a value that is not a number (or, for a bool, not a bool) as 0 or false.
+    SavedOrZero
+};
+
+int ReadInt(const JsonData& value, Kinds kinds);
+int64_t ReadLong(const JsonData& value, Kinds kinds);
+double ReadDouble(const JsonData& value, Kinds kinds);
+bool ReadBool(const JsonData& value, Kinds kinds);
 
 }

@@ -9,7 +9,7 @@
 ///     void MapJson(JsonFields& fields) { fields("Id", Id)("Level", Level); }
 ///
 /// A member is a number, a bool, a text, an enumeration, JsonData, another record, or a vector, an optional or an
-/// OrderedMap of these. Values go through the ValueAs readers, and a failure names the member.
+/// OrderedMap of these. Numbers and bools are read by the rule of a Kinds, and a failure names the member.
 namespace Framework::Runtime
 {
 
@@ -24,32 +24,41 @@ template <class T>
 JsonData ToJsonData(const T& value);
 
 template <class T>
-void FromJsonData(const JsonData& json, T& value, Absent absent = Absent::Fails);
+void FromJsonData(const JsonData& json, T& value, Absent absent = Absent::Fails, Kinds kinds = Kinds::Shared);
 
 class JsonFields
 {
 public:
     explicit JsonFields(JsonData& target) : m_target(&target) {}
-    JsonFields(const JsonData& source, Absent absent) : m_source(&source), m_absent(absent) {}
+    JsonFields(const JsonData& source, Absent absent, Kinds kinds = Kinds::Shared)
+        : m_source(&source), m_absent(absent), m_kinds(kinds)
+    {}
 
     bool IsReading() const { return m_source != nullptr; }
 
     template <class T>
     JsonFields& operator()(std::string_view key, T& member)
     {
-        return Map(key, member, m_absent);
+        return Map(key, member, m_absent, m_kinds);
     }
 
     /// A member that older texts lack.
     template <class T>
     JsonFields& Optional(std::string_view key, T& member)
     {
-        return Map(key, member, Absent::KeepsItsValue);
+        return Map(key, member, Absent::KeepsItsValue, m_kinds);
+    }
+
+    /// A member of a save, and everything in it, whose store reads a value of another kind as 0 or false.
+    template <class T>
+    JsonFields& OrZero(std::string_view key, T& member, Absent absent)
+    {
+        return Map(key, member, absent, m_kinds == Kinds::Shared ? Kinds::Shared : Kinds::SavedOrZero);
     }
 
 private:
     template <class T>
-    JsonFields& Map(std::string_view key, T& member, Absent absent)
+    JsonFields& Map(std::string_view key, T& member, Absent absent, Kinds kinds)
     {
         if (m_target)
             m_target->Set(key, ToJsonData(member));
@@ -57,7 +66,7 @@ private:
         {
             try
             {
-                FromJsonData(*json, member, m_absent);
+                FromJsonData(*json, member, m_absent, kinds);
             }
             catch (const std::exception& failure)
             {
@@ -73,6 +82,7 @@ private:
     JsonData* m_target = nullptr;
     const JsonData* m_source = nullptr;
     Absent m_absent = Absent::Fails;
+    Kinds m_kinds = Kinds::Shared;
 };
 
 /// A record whose members are listed by a function.
@@ -119,31 +129,31 @@ JsonData ToJsonData(const T& value)
 }
 
 template <class T>
-void FromJsonData(const JsonData& json, T& value, [[maybe_unused]] Absent absent)
+void FromJsonData(const JsonData& json, T& value, [[maybe_unused]] Absent absent, [[maybe_unused]] Kinds kinds)
 {
     if constexpr (std::is_same_v<T, JsonData>)
         value = json;
     else if constexpr (std::is_same_v<T, std::string>)
         value = ValueAsString(json);
     else if constexpr (std::is_same_v<T, bool>)
-        value = ValueAsBool(json);
+        value = ReadBool(json, kinds);
     else if constexpr (std::is_same_v<T, int64_t>)
-        value = ValueAsLong(json);
+        value = ReadLong(json, kinds);
     else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>)
-        value = static_cast<T>(ValueAsInt(json));
+        value = static_cast<T>(ReadInt(json, kinds));
     else if constexpr (std::is_floating_point_v<T>)
-        value = static_cast<T>(ValueAsDouble(json));
+        value = static_cast<T>(ReadDouble(json, kinds));
     else if constexpr (requires { value.has_value(); })
-        json.IsNone() ? value.reset() : FromJsonData(json, value.emplace(), absent);
+        json.IsNone() ? value.reset() : FromJsonData(json, value.emplace(), absent, kinds);
     else if constexpr (requires { typename T::mapped_type; })
     {
         value.Clear();
         for (const auto& [key, item] : json.Members())
         {
             if constexpr (std::is_same_v<typename T::key_type, std::string>)
-                FromJsonData(item, value.FindOrAdd(key), absent);
+                FromJsonData(item, value.FindOrAdd(key), absent, kinds);
             else
-                FromJsonData(item, value.FindOrAdd(static_cast<T::key_type>(ParseInt(key))), absent);
+                FromJsonData(item, value.FindOrAdd(static_cast<T::key_type>(ParseInt(key))), absent, kinds);
         }
     }
     else if constexpr (requires { typename T::value_type; })
@@ -152,13 +162,13 @@ void FromJsonData(const JsonData& json, T& value, [[maybe_unused]] Absent absent
         for (const JsonData& item : json.Items())
         {
             typename T::value_type read{};
-            FromJsonData(item, read, absent);
+            FromJsonData(item, read, absent, kinds);
             value.push_back(std::move(read));
         }
     }
     else
     {
-        JsonFields fields(json, absent);
+        JsonFields fields(json, absent, kinds);
         value.MapJson(fields);
     }
 }

@@ -73,7 +73,7 @@ void DorvoEnemyActor::BattleFixedUpdate()
     if (battle.IsPauseing() || battle.GetBattleState() == DorvoBattleState::SBS_Stop || m_state == SAS_Null ||
         IsHpLessZero())
         return;
-    if (m_preState == SAS_PreDead && m_preStateTime.HasLasted(2))
+    if (m_preState == SAS_PreDead && m_preStateTime.HasLastedMoreThan(2))
         m_preState = SAS_Null;
 
     const BattleEnemyConfig& entry = GetEnemyConfig();

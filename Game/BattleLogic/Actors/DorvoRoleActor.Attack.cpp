@@ -35,7 +35,7 @@ void DorvoRoleActor::BattleFixedUpdate()
 
 void DorvoRoleActor::Recover()
 {
-    if (GetData().CurHp >= GetData().MaxHp || !m_lastRecoverTime.HasLasted(1))
+    if (GetData().CurHp >= GetData().MaxHp || !m_lastRecoverTime.HasLastedMoreThan(1))
         return;
     m_data.value().Recover(Stat(PropType::HPRecovery));
     m_lastRecoverTime.Start();

@@ -9,7 +9,7 @@ DorvoCaveRushSystem::DorvoCaveRushSystem()
                        .TimeLimit = "LIMITTIME_CAVERUSH",
                        .BattleType = DorvoBattleType::CaveRush,
                        .SkillDistanceSub = 40},
-                      QuestActiveId::ClearCaveRush)
+                      QuestActiveId::ClearCaveRush, true)
 {}
 
 void DorvoCaveRushSystem::CacheEnemyMul()

@@ -133,9 +133,11 @@ void DorvoDungeonSystem::RefreshLevelInfoUI()
     m_view->RefreshView(Bind().Panel(PanelName(), Caption()).Shown(true));
 }
 
-void DorvoDungeonSystem::UseKey() const
+void DorvoDungeonSystem::UseKey(const std::function<void()>& before) const
 {
     Player().UseRes(m_dungeon.Key, 1, m_dungeon.SpendCode);
+    if (before)
+        before();
     Events().Broadcast(GameDataEvents::DUNGEON_CHANGE);
 }
 

@@ -47,7 +47,8 @@ protected:
 
     void RefreshLevelInfoUI();
     void RefreshTimeDown();
-    void UseKey() const;
+    /// Spends one key of the run, then tells the dungeon screen. `before` runs between the two.
+    void UseKey(const std::function<void()>& before = {}) const;
 
     Ref<DorvoMainView> m_view;
     const Dungeon& m_dungeon;

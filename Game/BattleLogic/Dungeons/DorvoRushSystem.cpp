@@ -23,8 +23,14 @@ void DorvoRushSystem::InitLevel(int levelId)
 void DorvoRushSystem::OnWon()
 {
     std::invoke(Levels().Save, *Player().LevelInfo, std::max(SavedLevel(), std::min(m_levelId + 1, Levels().Count())));
-    Player().QuestInfo->QuestAdd(m_quest, 1);
-    UseKey();
+    const auto countClear = [this] { Player().QuestInfo->QuestAdd(m_quest, 1); };
+    if (m_spendsKeyFirst)
+        UseKey(countClear);
+    else
+    {
+        countClear();
+        UseKey();
+    }
     ExitLevel();
     GetDungeonRewardAsync().Forget();
 }

@@ -14,8 +14,9 @@ public:
     void InitLevel(int levelId);
 
 protected:
-    DorvoRushSystem(const Dungeon& dungeon, Rules rules, QuestActiveId quest)
-        : DorvoDungeonSystem(dungeon, rules), m_quest(quest)
+    /// A win counts the clear for `quest` and spends a key, in that order unless `spendsKeyFirst`.
+    DorvoRushSystem(const Dungeon& dungeon, Rules rules, QuestActiveId quest, bool spendsKeyFirst = false)
+        : DorvoDungeonSystem(dungeon, rules), m_quest(quest), m_spendsKeyFirst(spendsKeyFirst)
     {}
 
     /// For `m_levelId`. The multipliers begin at 1 and pay no gold, and the waves begin empty.
@@ -38,6 +39,7 @@ private:
     int SavedLevel() const;
 
     QuestActiveId m_quest;
+    bool m_spendsKeyFirst;
 };
 
 }

@@ -70,11 +70,24 @@ void DorvoSnowRushSystem::ExitLevel()
 void DorvoSnowRushSystem::OnEnemyHurt(double damage)
 {
     m_totalDamage += damage;
-    const int before = m_curId;
-    while (m_curId < LastTier() && m_totalDamage >= Threshold(m_curId))
-        ++m_curId;
+    const int tiers = LastTier();
+    if (m_totalDamage >= Threshold(tiers))
+    {
+        m_curId = tiers;
+        RefreshLevelInfoUI();
+        return;
+    }
+
+    // Every tier is tried, so that one whose threshold is out of step with its neighbours still counts.
+    int passed = 0;
+    for (int tier = 1; tier <= tiers; ++tier)
+    {
+        if (m_totalDamage >= Threshold(tier))
+            passed = tier;
+    }
+    const int before = std::exchange(m_curId, passed + 1);
     RefreshLevelInfoUI();
-    if (m_curId != before && m_totalDamage < Threshold(LastTier()))
+    if (m_curId != before)
         Battle().UpdateDorvoEnemyMul(GetDorvoEnemyMul(m_curId));
 }
 

@@ -4,6 +4,7 @@
 #include "Game/BattleLogic/Effects/Sounds.h"
 #include "Game/BattleLogic/Manager/DorvoBattleManager.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace Game::inline BattleLogic
@@ -63,7 +64,8 @@ void DorvoBullet::FlyCurved()
     const Vec2 control = (m_actorOringPos + end) * 0.5F + Vec2(0, ArcHeight);
     const float distance = Length(end - m_actorOringPos);
     m_passTime += Clock::Get().DeltaTime();
-    const double progress = distance > 0 ? m_passTime * m_config->Speed / distance : 1;
+    // Held at the end, so that a long frame never carries the shot past its target.
+    const double progress = distance > 0 ? std::min(m_passTime * m_config->Speed / distance, 1.0) : 1;
 
     const Vec2 next = TwoBezier(m_actorOringPos, control, end, static_cast<float>(progress));
     if (const Vec2 heading = next - Position(); !IsZero(heading))

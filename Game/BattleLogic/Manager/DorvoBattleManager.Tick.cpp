@@ -63,7 +63,7 @@ void DorvoBattleManager::OnEnemyDead(double goldCount)
 // Kills and their gold are credited in batches, so a busy wave costs one save.
 void DorvoBattleManager::FlushKills()
 {
-    if (m_questPassedTime.HasLasted(1))
+    if (m_questPassedTime.HasLastedMoreThan(1))
     {
         m_questPassedTime.Start();
         if (const int kills = std::exchange(m_defeatEnemyCount, 0); kills > 0)
@@ -74,7 +74,7 @@ void DorvoBattleManager::FlushKills()
     }
 
     const bool rich = Player().AssetsInfo->GetRes(ResourceType::Gold) > 1e7;
-    if (m_goldPassedTime.HasLasted(rich ? 10 : 1))
+    if (m_goldPassedTime.HasLastedMoreThan(rich ? 10 : 1))
     {
         m_goldPassedTime.Start();
         if (const double gold = std::exchange(m_defeatGoldCount, 0); gold > 0)

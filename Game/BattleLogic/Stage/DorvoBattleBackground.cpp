@@ -62,7 +62,10 @@ void DorvoBattleBackground::StartShake()
 void DorvoBattleBackground::StopShake()
 {
     if (auto* shake = Node().FindComponent<ClipPlayer>())
+    {
         shake->Stop();
+        Node().SetAnchoredPosition(m_originPos);
+    }
 }
 
 }

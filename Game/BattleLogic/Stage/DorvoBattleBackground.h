@@ -51,6 +51,8 @@ public:
     void BattleFixedUpdate();
 
     void StartShake();
+
+    /// Puts the stage back where it was laid out, wherever the shake began.
     void StopShake();
 
     /// From a world position.
@@ -61,6 +63,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnCreated() override { m_originPos = Node().AnchoredPosition(); }
+
     std::vector<Ref<DorvoBattleBg>> m_bgList;
     Ref<SceneObject> m_battleRoot, m_enemyRoot, m_poolRoot, m_screenEffectParent, m_damageHUDParent, m_moveRig;
     Ref<SceneObject> m_goldTargetTrans, m_goldPool, m_goldParentPool;
@@ -77,6 +81,7 @@ private:
 
     bool m_isMove = false;
     std::string m_curBgName;
+    Vec2 m_originPos{0, 0};
 };
 
 }

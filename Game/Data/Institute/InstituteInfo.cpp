@@ -40,7 +40,8 @@ void InstituteInfo::Initialize()
 void InstituteInfo::Deserialize(const JsonData& data)
 {
     GrowthInfo::Deserialize(data);
-    UpdateAdTimes();
+    if (!Rollover::IsNewStoresStamp(InstituteTime))
+        UpdateAdTimes();
 }
 
 void InstituteInfo::MapJson(JsonFields& fields)

@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Host/Device.h"
-#include "Game/Auth/AuthManager.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Configs/RowTexts.h"
 #include "Game/Data/GameDataManager.h"
@@ -34,10 +33,17 @@ bool IsInWindow(const MailBoxConfig& row, DateTime day)
     return daysOpen >= 0 && daysOpen < row.Last;
 }
 
+/// A personal row names the devices that it is for.
 bool IsForThisPlayer(const MailBoxConfig& row)
 {
-    const auto isListed = [&](const std::string& id) { return !id.empty() && row.Uid.find(id) != std::string::npos; };
-    return row.Uid.empty() || isListed(AuthManager::Instance()->GetUserId()) || isListed(Device::Get().UniqueId());
+    const std::string& device = Device::Get().UniqueId();
+    return row.Uid.empty() || (!device.empty() && row.Uid.find(device) != std::string::npos);
+}
+
+void EraseOne(std::vector<int64_t>& ids, int64_t id)
+{
+    if (const auto found = std::ranges::find(ids, id); found != ids.end())
+        ids.erase(found);
 }
 
 }
@@ -118,8 +124,8 @@ void MailBoxInfo::DeleteOldMail(bool isInLine)
 
         // A once-only row may be forgotten now: its window has closed by the time that its mail ends.
         m_mailInfos.Erase(mail.SaveId);
-        std::erase(m_targetTimeMailList, mail.MailBoxId);
-        std::erase(m_somePlayerMailList, mail.MailBoxId);
+        EraseOne(m_targetTimeMailList, mail.MailBoxId);
+        EraseOne(m_somePlayerMailList, mail.MailBoxId);
     }
     Save();
 }

@@ -46,7 +46,7 @@ void MailCacheData::MapJson(JsonFields& fields)
 
 void MailBoxInfo::Deserialize(const JsonData& data)
 {
-    JsonFields fields(data, Absent::Fails);
+    JsonFields fields(data, Absent::Fails, Kinds::Saved);
     std::vector<int64_t> saveIds;
     MapIds(fields, SaveIdListKey, saveIds);
     for (const int64_t id : saveIds)

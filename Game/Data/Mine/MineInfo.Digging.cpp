@@ -102,9 +102,11 @@ void MineInfo::SetRewardByType(BrickType type, int index)
     if (static_cast<ResourceType>(reward.Id) == ResourceType::MineCube)
     {
         const double markup = Player().HeroInfo->HeroPropInfo.GetPropAddRateByType(PropType::MineMarkup);
-        reward.Count = std::trunc(reward.Count * (1 + markup / 100));
+        reward.Count *= 1 + markup / 100;
     }
     Player().OnGetResource(reward.Id, reward.Count, GainSource::Mine);
+    // The whole amount is paid; the list of finds shows it in whole cubes.
+    reward.Count = std::trunc(reward.Count);
     if (!recorded)
         Rewards.Set(index, reward);
 }

@@ -52,7 +52,8 @@ void MineInfo::Deserialize(const JsonData& data)
                    static_cast<int>(BrickType::Stone), static_cast<int>(BrickType::BrokenStone));
     }
     MeasureDepth();
-    StartDayIfNew();
+    if (!Rollover::IsNewStoresStamp(MineTime))
+        StartDayIfNew();
     Save();
 }
 

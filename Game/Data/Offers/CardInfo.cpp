@@ -40,9 +40,11 @@ void CardInfo::Deserialize(const JsonData& data)
     UpdateTime(0);
 }
 
-void CardInfo::DayCross(int /*crossDay*/, bool /*isInLine*/)
+void CardInfo::DayCross(int /*crossDay*/, bool isInLine)
 {
-    UpdateTime(EarlySeconds);
+    // Only the running clock's cross may come early; the catch-up at a load runs at any hour, and the margin
+    // would cut paid time.
+    UpdateTime(isInLine ? EarlySeconds : 0);
 }
 
 void CardInfo::Deliver(CardType type)

@@ -27,6 +27,11 @@ public:
     const std::string& GiftCode() const { return m_giftCode; }
     void SetGiftCode(std::string codes) { Change(m_giftCode, std::move(codes)); }
 
+    /// Whether that very code is among those redeemed. The joined text is read as the codes of the gift table; a
+    /// text that they cannot make up (a code since dropped from the table) is searched for the code anywhere, so
+    /// that no code is ever granted twice.
+    bool HasRedeemed(std::string_view code) const;
+
     /// The file time of the first start.
     int64_t ActiveGameTime() const { return m_activeGameTime; }
     void SetActiveGameTime(int64_t time) { Change(m_activeGameTime, time); }

@@ -2,6 +2,7 @@
 
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Purchase/PurchaseManager.h"
+#include "Game/Views/Common/MsgPopView.h"
 
 namespace Game::inline Data
 {
@@ -26,6 +27,12 @@ Task<bool> ShopDataInfo::PayOnce(int payId)
 
 Task<bool> ShopDataInfo::Pay(int payId)
 {
+    // The list is asked for until it comes; until then the player hears why nothing happens.
+    if (!PurchaseManager::Instance()->HasPurchaseItems())
+    {
+        ShowToast(Word("ShopUnreachable"));
+        co_return false;
+    }
     const std::optional<PurchaseItem> item = PurchaseManager::Instance()->GetPurchaseItem(Tables().GetShop(payId)->Pid);
     if (!item)
         co_return false;

@@ -48,16 +48,22 @@ void AssetsInfo::Initialize()
                        {MineCube, 0}, {Pix, pickaxes}, {Drill, 2},   {Bomb, 2},        {PassExp, 0}};
 }
 
+void AssetsInfo::MapJson(JsonFields& fields)
+{
+    // An amount that is no number reads as 0; one in any form of number, a whole one beyond 32 bits too, as itself.
+    fields.OrZero("Assets", m_gameResources, Absent::Fails);
+}
+
 double AssetsInfo::GetRes(ResourceType type) const
 {
     const double* amount = m_gameResources.Find(type);
     return amount ? *amount : 0;
 }
 
-void AssetsInfo::OnGetAssets(int itemId, double value, int pathType)
+bool AssetsInfo::OnGetAssets(int itemId, double value, int pathType)
 {
     if (!Accepts(itemId, value))
-        return;
+        return false;
     value = CommonUtils::DoubleRemoveDecimal(value);
     switch (static_cast<RewardType>(Tables().GetAsset(itemId)->Type))
     {
@@ -71,6 +77,7 @@ void AssetsInfo::OnGetAssets(int itemId, double value, int pathType)
     case RewardType::Partner: Player().PartnerInfo->AddPartner(itemId, ToInt(value), pathType); break;
     default: break;
     }
+    return true;
 }
 
 void AssetsInfo::GrantResource(ResourceType type, double value, int pathType)

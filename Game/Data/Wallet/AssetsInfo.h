@@ -16,8 +16,9 @@ public:
     double GetRes(ResourceType type) const;
 
     /// Grants any row of the assets table: heroes, gear, skills and partners go on to their own stores, and boxes,
-    /// bundles and relics are ignored. A fraction is dropped. Throws for an id without a row.
-    void OnGetAssets(int itemId, double value, int pathType);
+    /// bundles and relics are ignored. A fraction is dropped. Throws for an id without a row. False when the amount is
+    /// refused.
+    bool OnGetAssets(int itemId, double value, int pathType);
 
     /// The caller checks that the player can pay: an amount may go below 0.
     void UseRes(ResourceType rewardType, double value);
@@ -29,7 +30,7 @@ public:
     void SetResourcesCount(int itemId, double count, int getPath);
 
 private:
-    void MapJson(JsonFields& fields) override { fields("Assets", m_gameResources); }
+    void MapJson(JsonFields& fields) override;
     void GrantResource(ResourceType type, double value, int pathType);
     void Add(ResourceType type, double value);
 

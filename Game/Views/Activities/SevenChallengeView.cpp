@@ -22,6 +22,25 @@ constexpr const char* Ticker = "SevenChallengeTicker";
 constexpr int Days = 7;
 constexpr Color LaterDayColor{0.66F, 0.63F, 0.8F, 1};
 
+/// How far each cell of the row must move from its mark, in units, so that no two cells touch and
+/// none leaves the row. Marks come in rising order.
+std::vector<float> ShiftsApart(const SceneObject& row, const std::vector<float>& marks)
+{
+    constexpr float Gap = 8;
+    const float width = row.Size().x;
+    const float cell = row.ChildCount() > 0 ? row.Child(0).Size().x : 0;
+    std::vector<float> places;
+    for (const float mark : marks)
+        places.push_back(std::max(mark * width, places.empty() ? cell / 2 : places.back() + cell + Gap));
+    float limit = width - cell / 2;
+    for (auto place = places.rbegin(); place != places.rend(); ++place)
+        limit = (*place = std::min(*place, limit)) - cell - Gap;
+    std::vector<float> shifts;
+    for (size_t index = 0; index < marks.size(); ++index)
+        shifts.push_back(places[index] - marks[index] * width);
+    return shifts;
+}
+
 int ProgressOf(const TaskData& task)
 {
     return Player().QuestInfo->GetQuestSevenTaskCount(task.QuestConfig->Id);
@@ -134,15 +153,22 @@ void SevenChallengeView::RefreshViewData(bool keepPlace)
             .Button("OnekeyBtn")
             .Enabled(challenge.GetIsRedPoint()));
 
-    // Each chest stands where the bar will be when it opens.
+    // Each mark stands where the bar will be when its chest opens, and each chest above its mark, moved aside just
+    // enough not to cover a neighbour whose mark is close.
+    std::vector<float> marks;
+    for (const ChestData& chest : chests)
+        marks.push_back(static_cast<float>(Ratio(chest.Config->Num, static_cast<double>(taskCount))));
     for (const char* grid : {"ChestGrid", "ValueGrid"})
     {
+        SceneObject& row = Child(grid);
+        const std::vector<float> shifts =
+            std::string_view(grid) == "ChestGrid" ? ShiftsApart(row, marks) : std::vector<float>(marks.size());
         for (int index = 0; index < std::ssize(chests); ++index)
         {
-            const Vec2 anchor(Ratio(chests[index].Config->Num, static_cast<double>(taskCount)), 0.5);
-            SceneObject& cell = Child(grid).Child(index);
+            const Vec2 anchor(marks[index], 0.5F);
+            SceneObject& cell = row.Child(index);
             cell.SetAnchors(anchor, anchor);
-            cell.SetAnchoredPosition({0, 0});
+            cell.SetAnchoredPosition({shifts[index], 0});
         }
     }
 }

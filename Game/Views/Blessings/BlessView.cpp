@@ -70,6 +70,19 @@ Binding Card(BlessType type)
 
 DORVO_COMPONENT(BlessView);
 
+std::vector<BlessType> BlessView::CardTypes()
+{
+    constexpr size_t Cards = 3;
+    std::vector<BlessType> types;
+    for (const auto& [type, row] : Tables().GetBlessTypeConfig())
+    {
+        if (types.size() == Cards)
+            break;
+        types.push_back(static_cast<BlessType>(type));
+    }
+    return types;
+}
+
 void BlessView::RegisterHandlers(HandlerTable& handlers)
 {
     DORVO_HANDLER(handlers, OnViewBlessHScrollRectUpBtnClicked);
@@ -94,7 +107,7 @@ void BlessView::Fill()
 {
     FillTimes();
     Binding page = BlessOutstandingView::VipBonuses().Show("_PackageGameObj", OffersPackage());
-    RefreshView(page.List("BlessHScrollRect", BlessInfo::TimedTypes, Card).Animated(false));
+    RefreshView(page.List("BlessHScrollRect", CardTypes(), Card).Animated(false));
 
     Timers().StopTimer(TickerName);
     if (const int64_t seconds = Player().BlessInfo->MinTime(); seconds > 0)
@@ -119,7 +132,7 @@ void BlessView::FillTimes()
 
 void BlessView::OnViewBlessHScrollRectUpBtnClicked(int index)
 {
-    const BlessType type = BlessInfo::TimedTypes.at(index);
+    const BlessType type = CardTypes().at(index);
     const auto onAdEnded = [type](bool watched) {
         if (watched)
             Start(type);

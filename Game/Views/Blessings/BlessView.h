@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Game/Data/Types/GrowthTypes.h"
 #include "Game/Views/View.h"
+
+#include <vector>
 
 namespace Game::inline Views
 {
@@ -9,6 +12,11 @@ namespace Game::inline Views
 /// this one only reads them.
 class BlessView : public UIView
 {
+public:
+    /// One card for each of the first three rows of the blessing table, in its order.
+    static std::vector<BlessType> CardTypes();
+
+private:
     void RegisterHandlers(HandlerTable& handlers) override;
     void OnViewOpenAnimationBegin() override;
     void OnViewClosed() override;

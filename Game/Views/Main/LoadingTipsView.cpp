@@ -6,10 +6,13 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Controls/Slider.h"
+#include "Engine/UI/Graphics/Canvas.h"
 #include "Engine/UI/Graphics/Text.h"
 #include "Framework/Runtime/EventBus.h"
 #include "Framework/Runtime/UI/LocalizedUIItem.h"
 #include "Game/GameDataEvents.h"
+
+#include <algorithm>
 
 namespace Game::inline Views
 {
@@ -41,7 +44,9 @@ void LoadingTipsView::OnDestroyed()
 
 void LoadingTipsView::OnLoadingChanged(float progress)
 {
-    m_slider->SetValue(progress);
+    // The modules do not report in order (the back end's 0.2 comes before the tables' 0.1), and the bar never steps
+    // back.
+    m_slider->SetValue(std::max(m_slider->Value(), progress));
 
     // The first progress is the tables', and brings the words.
     if (SceneObject& worded = Node().Require("Worded"); !worded.IsActive())
@@ -58,6 +63,15 @@ void LoadingTipsView::ShowTips(std::string tips)
     box.SetActive(true);
     m_dis.Kill();
     m_dis = Tween::Timer(box, 2).OnComplete({&box, [&box] { box.SetActive(false); }});
+}
+
+void LoadingTipsView::StandBehindViews(bool behind)
+{
+    Canvas& canvas = *Node().GetComponent<Canvas>();
+    if (behind && !m_ownOrder)
+        m_ownOrder = std::exchange(canvas.SortingOrder, -1);
+    else if (!behind && m_ownOrder)
+        canvas.SortingOrder = *std::exchange(m_ownOrder, std::nullopt);
 }
 
 }

@@ -25,6 +25,9 @@ public:
     /// For two seconds.
     void ShowTips(std::string tips);
 
+    /// The views come in front of it while a question is asked before the game has started, and go back behind it.
+    void StandBehindViews(bool behind);
+
     void Describe(Fields& fields) override;
 
 private:
@@ -39,6 +42,7 @@ private:
     Ref<Button> m_closeBtn;
     Ref<SceneObject> m_ageNotice;
     Tween m_dis;
+    std::optional<int> m_ownOrder;
 };
 
 }

@@ -35,7 +35,7 @@ void GiftCodeView::OnViewSureBtnClicked()
     PlayerInfo& player = *Player().PlayerInfo;
     if (code.empty())
         return ShowToast(Word("GiftCodeCannotNil"));
-    if (player.GiftCode().find(code) != std::string::npos)
+    if (player.HasRedeemed(code))
         return ShowToast(Word("GiftCodeUsed"));
 
     for (const auto& [id, gift] : Tables().GetGiftCodeConfigDic())

@@ -10,14 +10,23 @@ DORVO_COMPONENT(CollectRewardFlyView);
 void CollectRewardFlyView::FlyCoin(Vec2 originPos, bool more)
 {
     Node().SetAsLastSibling();
-    CommonUtils::FlyWithPrefab(Node(), {}, Child("Gold"), GetTargetGoldPos(), originPos, more, 1, ResourceType::Gold);
+    CommonUtils::FlyWithPrefab(Node(), {}, Child("Gold"), GetTargetGoldPos(), originPos, more, 1, ResourceType::Gold,
+                               BendFrom(originPos, "GoldBend"));
 }
 
 void CollectRewardFlyView::FlyDiamond(Vec2 originPos, bool more)
 {
     Node().SetAsLastSibling();
     CommonUtils::FlyWithPrefab(Node(), {}, Child("Diamond"), GetTargetDiamondPos(), originPos, more, 1,
-                               ResourceType::Gem);
+                               ResourceType::Gem, BendFrom(originPos, "DiamondBend"));
+}
+
+std::optional<Vec2> CollectRewardFlyView::BendFrom(Vec2 originPos, std::string_view bend) const
+{
+    // A pop-up's title stands at the top of the screen, between its body and the counters: icons that rise from
+    // below it go round.
+    const Vec2 through = Child(bend).WorldPosition();
+    return originPos.y < through.y ? std::optional(through) : std::nullopt;
 }
 
 Vec2 CollectRewardFlyView::GetTargetGoldPos() const

@@ -2,6 +2,8 @@
 
 #include "Game/Views/View.h"
 
+#include <optional>
+
 namespace Game::inline Views
 {
 
@@ -17,6 +19,7 @@ public:
     Vec2 GetTargetDiamondPos() const;
 
 private:
+    std::optional<Vec2> BendFrom(Vec2 originPos, std::string_view bend) const;
     Vec2 TargetPos(std::string_view main, std::string_view shop, std::string_view activityCenter) const;
 };
 

@@ -13,13 +13,12 @@ DORVO_COMPONENT(NewItemView);
 void NewItemView::OnViewOpenAnimationBegin()
 {
     const AssetsConfig& asset = *Tables().GetAsset(Begin<NewItemData>().Id);
-    RefreshView(
-        Bind()
-            .Control("Grid")
-            .Item(ItemUtils::BuildData(static_cast<RewardType>(asset.Type), asset.Id, 1).Show("CountTxt", false))
-            .Text("NameTxt", asset.Name)
-            .Text("QualityTxt", Player().GetQualityName(asset.Quality))
-            .Tint(Player().GetQualityColor(asset.Quality)));
+    RefreshView(Bind()
+                    .Control("Grid")
+                    .Item(ItemUtils::BuildData(static_cast<RewardType>(asset.Type), asset.Id, 1))
+                    .Text("NameTxt", asset.Name)
+                    .Text("QualityTxt", Player().GetQualityName(asset.Quality))
+                    .Tint(Player().GetQualityColor(asset.Quality)));
 }
 
 void NewItemView::OnViewOpenAnimationEnd()

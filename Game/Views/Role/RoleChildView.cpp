@@ -29,7 +29,7 @@ std::vector<PropType> ListedStats()
 Binding StatRow(PropType type)
 {
     const PropConfig& prop = *Tables().GetProp(type);
-    return Bind().Image("_IconImg", prop.Icon).Text("_NameTxt", prop.Name).Text("_ValueTxt", StatValueText(type));
+    return Bind().Image("_IconImg", prop.Icon).Text("_NameTxt", prop.Name).Text("_ValueTxt", ListedStatValueText(type));
 }
 
 }

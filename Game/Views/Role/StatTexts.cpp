@@ -10,12 +10,25 @@
 namespace Game::inline Views
 {
 
+namespace
+{
+
+constexpr int RateValue = 1;
+constexpr int PlainValue = 2;
+
+}
+
 std::string StatValueText(PropType type)
 {
-    constexpr int PlainValue = 2;
     const double value = Player().HeroInfo->GetPropByType(type);
     return Tables().GetProp(type)->Percent == PlainValue ? CommonUtils::DoubleToString(value)
                                                          : PercentText(value * 100);
+}
+
+std::string ListedStatValueText(PropType type)
+{
+    const int percent = Tables().GetProp(type)->Percent;
+    return percent == PlainValue || percent == RateValue ? StatValueText(type) : std::string();
 }
 
 std::string HeroStatText(int heroId, int index)

@@ -1,5 +1,6 @@
 #include "Game/Data/Blessings/BlessInfo.h"
 #include "Game/Data/Book/BookInfo.h"
+#include "Game/Views/Blessings/BlessView.h"
 #include "Tests/Driver/Autoplay/Habit.h"
 
 namespace Driver
@@ -43,7 +44,7 @@ void StartBlessings(Hands& hands)
 {
     if (!Visit(hands, "BuffBtn/_RedGameObj", "BuffBtn"))
         return;
-    for (int card = 0; const BlessType type : BlessInfo::TimedTypes)
+    for (int card = 0; const BlessType type : BlessView::CardTypes())
     {
         if (Player().BlessInfo->BlessAlreadyTimeByType(type) == BlessInfo::NotRunning)
             hands.TapEntry("BlessView/BlessHScrollRect", card, "UpBtn");

@@ -1,8 +1,13 @@
 #include "Engine/Assets/TextAsset.h"
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/TextureCache.h"
 #include "Engine/Scene/Scene.h"
 #include "Framework/Runtime/ResourceManagement/AssetHolder.h"
 #include "Tests/Support/RuntimeTest.h"
+
+#include <chrono>
+#include <thread>
 
 namespace Tests
 {
@@ -99,6 +104,38 @@ TEST_F(AssetManagerTest, APrefabHolderLeavesNoInstanceBehind)
     }
     Destroy(&holder);
     EXPECT_THAT(shelf.Children(), IsEmpty());
+}
+
+/// On the game's own assets.
+struct PictureLoadTest : RuntimeTest
+{
+    PictureLoadTest() { Await(Assets().Startup()); }
+};
+
+TEST_F(PictureLoadTest, WhileAWindowDrawsAPictureArrivesDecoded)
+{
+    std::shared_ptr<Sprite> shown;
+    const auto load = [&](const std::string& name) {
+        shown = nullptr;
+        Assets().LoadAsset<Sprite>(
+            name, Unowned{[&](const std::string&, std::shared_ptr<Sprite> sprite) { shown = std::move(sprite); }});
+    };
+    load("icon_gold"); // Nothing draws yet, so nothing waits.
+    Step();
+    EXPECT_TRUE(shown);
+
+    RenderDevice device;
+    TextureCache window(device, TextureCache::Missing::LeaveOut);
+    load("scene_meadow_0");
+    int frames = 0;
+    for (; !shown && frames < 10000; ++frames)
+    {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GT(frames, 1);
+    ASSERT_TRUE(shown);
+    EXPECT_NE(window.Use(shown.get()).Texture, 0U);
 }
 
 }

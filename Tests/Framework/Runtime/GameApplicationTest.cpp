@@ -81,6 +81,20 @@ TEST_F(GameApplicationTest, ModulesStartTickAndShutDownInOrderInEveryRuntime)
     }
 }
 
+TEST_F(GameApplicationTest, AModuleTornDownIsMadeAgainButADestroyedOneIsNot)
+{
+    const Ref<SlowModule<3>> first = SlowModule<3>::Instance().Get();
+    Destroy(first.Get());
+    Step();
+    ASSERT_FALSE(first);
+    EXPECT_FALSE(SlowModule<3>::Destoryed());
+    ASSERT_TRUE(SlowModule<3>::Instance());
+
+    SlowModule<3>::Instance()->Destroy();
+    EXPECT_TRUE(SlowModule<3>::Destoryed());
+    EXPECT_FALSE(SlowModule<3>::Instance());
+}
+
 TEST_F(GameApplicationTest, AFailedStartEndsTheSequenceButNotTheTicks)
 {
     Launch("Tests.Entry", 1);

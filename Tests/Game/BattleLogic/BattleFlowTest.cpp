@@ -1,6 +1,7 @@
 #include "Engine/Core/ObjectStore.h"
 #include "Engine/Tasks/Scheduler.h"
 #include "Framework/Runtime/ResourceManagement/AssetManager.h"
+#include "Game/Data/Quests/QuestInfo.h"
 #include "Tests/Game/BattleLogic/BattleTest.h"
 
 namespace Tests
@@ -68,6 +69,46 @@ TEST_F(BattleFlowTest, TheHerosFallLosesTheBattleUnlessItIsStoppedFirst)
         EXPECT_EQ(Ring->Defeats, 1);
         EXPECT_THAT(Battle().GetCurEnemy(), IsEmpty());
     }
+}
+
+// A timer that must run for more than its time acts on the frame after the one that completes it.
+TEST_F(BattleFlowTest, WhatWaitsForMoreThanItsTimeActsOnTheFrameAfterIt)
+{
+    ChangeTable("prop", R"({"4": {"base": 0}})"); // A hero that never shoots books no death.
+    EnterStage();
+    Spar("101,1");
+    DorvoRoleActor& hero = *Battle().GetRoleActor();
+    DorvoEnemyActor& enemy = *Battle().GetCurEnemy().at(0);
+    const auto framesUntil = [this](const std::function<bool()>& happened) {
+        int frames = 0;
+        for (; !happened() && frames < 1000; ++frames)
+            Step();
+        return frames;
+    };
+    const auto gold = [] { return Player().GetRes(ResourceType::Gold); };
+    const auto kills = [] { return Player().QuestInfo->GetQuestDailyTaskCount(QuestActiveId::DefeatEnemy); };
+
+    // The kill and gold flushes, a second apart.
+    Battle().OnEnemyDead(1);
+    const double firstGold = gold();
+    framesUntil([&] { return gold() != firstGold; });
+    Battle().OnEnemyDead(1);
+    const double secondGold = gold();
+    const int killed = kills();
+    EXPECT_EQ(framesUntil([&] { return gold() != secondGold; }), 61);
+    EXPECT_EQ(kills(), killed + 1);
+
+    // HP comes back once a second.
+    hero.OnHurt(50, false, 0);
+    const double hurt = hero.GetData().CurHp;
+    framesUntil([&] { return hero.GetData().CurHp != hurt; });
+    hero.OnHurt(50, false, 0);
+    const double hurtAgain = hero.GetData().CurHp;
+    EXPECT_EQ(framesUntil([&] { return hero.GetData().CurHp != hurtAgain; }), 61);
+
+    // A death that was booked and never came is forgotten after two seconds.
+    enemy.PreDead(enemy.GetData().CurHp);
+    EXPECT_EQ(framesUntil([&] { return !enemy.IsPreOrDead(); }), 121);
 }
 
 TEST_F(BattleFlowTest, AFieldClearedDuringTheWalkInStaysClear)

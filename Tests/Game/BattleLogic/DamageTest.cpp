@@ -1,3 +1,4 @@
+#include "Game/BattleLogic/Effects/DorvoBullet.h"
 #include "Game/Data/Relics/RelicInfo.h"
 #include "Tests/Game/BattleLogic/BattleTest.h"
 
@@ -57,6 +58,32 @@ TEST_F(DamageTest, ShotsFollowTheHerosStats)
         EXPECT_THAT(Ring->Hits, SizeIs(each.HitsIn10Seconds));
         EXPECT_THAT(Ring->Hits, Each(DoubleNear(Attack() * each.Factor, 1e-6)));
     }
+}
+
+TEST_F(DamageTest, AnArcingShotStopsAtItsTargetInALongFrame)
+{
+    EnterStage();
+    Spar("101,1");
+    const Ref<DorvoEnemyActor> enemy = Battle().GetCurEnemy().at(0);
+    ASSERT_TRUE(Await(Battle().BornBulletAsync(Battle().GetRoleActor(), enemy, 103, 1, false, 0)));
+    const auto arcing = [this] {
+        for (const Ref<DorvoBullet>& bullet : Ring->Node().GetComponentsInChildren<DorvoBullet>())
+        {
+            if (bullet->GetConfig().Id == 103)
+                return bullet;
+        }
+        return Ref<DorvoBullet>();
+    }();
+    ASSERT_TRUE(arcing);
+
+    // Frames of the longest game step, until the shot lands and goes back to its free list.
+    int frames = 0;
+    for (; frames < 10 && arcing->Node().IsActive(); ++frames)
+    {
+        EXPECT_LE(arcing->Position().x, enemy->BulletPosition().x + 1e-3) << frames;
+        Step(1, 1.0 / 3);
+    }
+    EXPECT_LT(frames, 10);
 }
 
 TEST_F(DamageTest, TheBossBonusCountsOnlyAgainstABoss)

@@ -2,6 +2,7 @@
 #include "Game/BattleLogic/Dungeons/SnowDrops.h"
 #include "Game/BattleLogic/Relics/DorvoRelicSkillSystem.h"
 #include "Game/Data/Progress/GuideInfo.h"
+#include "Game/Data/Quests/QuestInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Views/Dungeons/DungeonExitView.h"
 #include "Game/Views/Dungeons/DungeonView.h"
@@ -20,6 +21,23 @@ namespace
 struct BattleTicker : Component
 {
     void Update() override { Battle().Update(); }
+};
+
+/// Notes, when a key is spent, whether the run's clear had been counted already.
+struct KeyWatch : Component
+{
+    ResourceType Key = ResourceType::BossKey;
+    QuestActiveId Quest = QuestActiveId::BossRush;
+    double Keys = 0;
+    int Clears = 0;
+    std::optional<bool> CountedBeforeSpent;
+
+    static int ClearsOf(QuestActiveId quest) { return Player().QuestInfo->GetQuestDailyTaskCount(quest); }
+    void OnResourceChanged()
+    {
+        if (!CountedBeforeSpent && Player().GetRes(Key) < Keys)
+            CountedBeforeSpent = ClearsOf(Quest) > Clears;
+    }
 };
 
 class DungeonTest : public GrowthScreenTest
@@ -93,6 +111,41 @@ TEST_F(DungeonTest, ASecondRunIsRefusedAndATutorialAbortsTheFirst)
     EXPECT_EQ(Player().GetRes(ResourceType::BossKey), 2);
 }
 
+TEST_F(DungeonTest, AWinCountsTheClearAndSpendsTheKeyInTheRunsOwnOrder)
+{
+    const std::string harmless = R"({"1": {"multiHP": "1e-09", "multiAttack": "0"}})";
+    WriteTable("bossRushReward", harmless);
+    WriteTable("goldRush", harmless);
+    ChangeTable("caveRush", R"({"1": {"multiHP": "1e-09", "caveHP": "1e-09", "multiAttack": "0"}})");
+    Play();
+    struct Case
+    {
+        void (DorvoMainView::*Start)(int);
+        ResourceType Key;
+        QuestActiveId Quest;
+        bool CountedFirst;
+    };
+    for (const Case& each :
+         {Case{&DorvoMainView::StartBossDungeonBattle, ResourceType::BossKey, QuestActiveId::BossRush, true},
+          {&DorvoMainView::StartGoldDungeonBattle, ResourceType::GoldKey, QuestActiveId::GoldRush, true},
+          {&DorvoMainView::StartCaveDungeonBattle, ResourceType::CaveKey, QuestActiveId::ClearCaveRush, false}})
+    {
+        SCOPED_TRACE(static_cast<int>(each.Key));
+        const Ref<KeyWatch> watch = Main->Node().AddComponent<KeyWatch>();
+        watch->Key = each.Key;
+        watch->Quest = each.Quest;
+        watch->Keys = Player().GetRes(each.Key);
+        watch->Clears = KeyWatch::ClearsOf(each.Quest);
+        Events().Subscribe(GameDataEvents::GAME_RESOURCE_CHANGED, {watch.Get(), &KeyWatch::OnResourceChanged});
+        (Main.Get()->*each.Start)(1);
+        RunUntil([&] { return watch->CountedBeforeSpent.has_value(); });
+        EXPECT_EQ(watch->CountedBeforeSpent, each.CountedFirst);
+        EXPECT_EQ(KeyWatch::ClearsOf(each.Quest), watch->Clears + 1);
+        RunUntil([] { return Battle().GetBattleType() == DorvoBattleType::Level; });
+        Destroy(watch);
+    }
+}
+
 TEST_F(DungeonTest, TheCountdownToTheKeysGoesOnPastSix)
 {
     Play();
@@ -131,6 +184,18 @@ TEST_F(DungeonTest, SnowTiersFollowTheDamageAndAKillPaysTheLast)
     EXPECT_EQ(Player().LevelInfo->SnowRewardRecordId(), 50);
     EXPECT_NE(Player().LevelInfo->SnowDamageRecord(), "unreadable");
     EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+TEST_F(DungeonTest, ASnowTierCountsOnceItsThresholdIsPassedWhateverTheOthers)
+{
+    const double first = Tables().GetSnowRushConfig(1)->Hp;
+    const double second = Tables().GetSnowRushConfig(2)->Hp;
+    ChangeTable("dwarvenKing", Format(R"({"3": {"hp": "{0}"}})", (first + second) / 2));
+    Play();
+    Main->StartSnowDungeonBattle();
+    DorvoEnemyActor& giant = AwaitEnemy();
+    giant.OnHurt(Tables().GetSnowRushConfig(3)->Hp * Tables().GetEnemy(ConstInt("DWARVENKING_BOSS_ID"))->Hp, false, 0);
+    EXPECT_EQ(TextOf(*Main, "SnowLevelTxt"), "4");
 }
 
 TEST_F(DungeonTest, SnowDropsAddUpAndNeedACandidate)

@@ -77,9 +77,10 @@ TEST_F(StageTest, LayersScrollAloneResumeAndWrap)
     EXPECT_LT(Shift("Ground"), 1);
 }
 
-TEST_F(StageTest, ShakesOnTopOfEachOtherLeaveItInPlace)
+TEST_F(StageTest, ShakesOnTopOfEachOtherEndWhereTheStageWasLaidOut)
 {
     const Vec2 origin = Node.AnchoredPosition();
+    Node.SetAnchoredPosition(origin + Vec2(7, -3));
     for (int i = 0; i < 3; ++i)
     {
         Stage.StartShake();

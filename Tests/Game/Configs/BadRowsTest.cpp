@@ -53,11 +53,14 @@ TEST_F(BadRowsTest, ATableKeepsTheRowsBeforeTheBadOneAndOthersAreUntouched)
 {
     StartTables({{"heroLevelExp", R"({"1": {"exp": 5}, "2": {}, "3": {"exp": 7}})"},
                  {"mine001", R"({"1": {"type": 2, "brick": 0}, "2": {"type": 2}})"},
+                 {"mine002", R"({"x": {"type": 2, "brick": 0}})"},
                  {"traitLevel", R"({"1": {"rate": 2.5}})"}});
 
     EXPECT_THAT(Tables().GetHeroLevelExpConfig().Keys(), ElementsAre(1));
     EXPECT_THAT(*Tables().GetMineMapConfig("mine001"), SizeIs(1));
-    EXPECT_THAT(TakeErrors(), SizeIs(2));
+    // A map that fails at its first row has a list, and it is empty.
+    EXPECT_THAT(*Tables().GetMineMapConfig("mine002"), IsEmpty());
+    EXPECT_THAT(TakeErrors(), SizeIs(3));
     EXPECT_TRUE(Tables().IsComplete("traitLevel"));
 }
 

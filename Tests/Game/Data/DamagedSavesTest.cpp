@@ -1,5 +1,11 @@
 #include "Engine/Core/Clock.h"
 #include "Game/Data/GameData.h"
+#include "Game/Data/Progress/LevelInfo.h"
+#include "Game/Data/Progress/PlayerInfo.h"
+#include "Game/Data/Quests/DailyTaskInfo.h"
+#include "Game/Data/Wallet/AssetsInfo.h"
+#include "Game/Net/GameNetManager.h"
+#include "Game/Views/Common/MsgBoxView.h"
 #include "Tests/Game/Support/PlayerTest.h"
 
 namespace Tests
@@ -135,7 +141,7 @@ TEST_F(DamagedSaves, WhatAStoreCannotDoWithoutIsNeverReset)
     for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
              {"AssetsInfo", R"({"Gold":5.0})"},
              {"AssetsInfo", R"({"Assets":{"gold":5.0}})"},
-             {"AssetsInfo", R"({"Assets":{"1":"plenty"}})"},
+             {"AssetsInfo", R"({"Assets":{"1":null}})"},
              {"LevelInfo", R"({"levelId":40})"},
              {"PlayerInfo", R"({"PlayerIcon":"","PlayerName":7})"},
              {"MineInfo", R"({"meter":900})"},
@@ -145,6 +151,89 @@ TEST_F(DamagedSaves, WhatAStoreCannotDoWithoutIsNeverReset)
         EXPECT_FALSE(Loads(name, text)) << text;
         SetSavedText(name, good.At(name));
     }
+}
+
+TEST_F(DamagedSaves, AValueInAnotherFormReadsAsItsStoreSays)
+{
+    const auto good = SaveAll();
+    const auto with = [&](const std::string& name, const std::string& key, const JsonData& value) {
+        JsonData tree = JsonData::Parse(good.At(name));
+        tree.Set(key, value);
+        LoadWith(name, tree.ToJson());
+    };
+
+    // A claim that is not a bool is one not made.
+    const std::string task = Player().DailyTaskInfo->Serialize().Members().begin()->first;
+    with("DailyTaskInfo", task, JsonData::Parse(R"({"Got":5,"Ad":"yes"})"));
+    EXPECT_FALSE(Player().DailyTaskInfo->GetDailyTaskGotById(ParseInt(task)));
+    with("DailyTaskInfo", task, JsonData::Parse(R"({"Got":true})"));
+    EXPECT_TRUE(Player().DailyTaskInfo->GetDailyTaskGotById(ParseInt(task)));
+
+    // An amount that is no number is none; a number is itself in any form.
+    LoadWith("AssetsInfo", R"({"Assets":{"1":3000000000,"2":true,"3":7.0,"4":"plenty"}})");
+    EXPECT_EQ(Player().GetRes(ResourceType::Gold), 3e9);
+    EXPECT_EQ(Player().GetRes(ResourceType::Gem), 0);
+    EXPECT_EQ(Player().GetRes(ResourceType::Exp), 7);
+    EXPECT_EQ(Player().GetRes(ResourceType::BossKey), 0);
+
+    with("LevelInfo", "levelId", 5.0);
+    EXPECT_EQ(Player().LevelInfo->LevelId(), 5);
+    with("PlayerInfo", "ActiveGameTime", 5.0);
+    EXPECT_EQ(Player().PlayerInfo->ActiveGameTime(), 5);
+
+    // What another form cannot hold without loss is refused.
+    for (const JsonData& lossy : {JsonData(5.5), JsonData(int64_t{3000000000}), JsonData(true)})
+    {
+        JsonData tree = JsonData::Parse(good.At("LevelInfo"));
+        tree.Set("levelId", lossy);
+        EXPECT_FALSE(Loads("LevelInfo", tree.ToJson())) << lossy.ToJson();
+    }
+}
+
+TEST_F(DamagedSaves, ASaveThatCannotBeReadWaitsForThePlayerAndIsKeptAsideWhenStartedAfresh)
+{
+    SaveAll();
+    Reload(); // Some stores change at their first load.
+    OrderedMap<std::string, std::string> before;
+    for (const auto& store : Player().AllStores())
+        before.Set(store->GetDataName(), store->Serialize().ToJson());
+    const std::string damaged = R"({"Assets":{"1":1e400}})";
+    Relaunch(Now());
+    SetSavedText("AssetsInfo", damaged);
+
+    int refusals = 0;
+    const Log::Sink sink(
+        [&](Log::Level, std::string_view line) { refusals += line.starts_with("Cannot load AssetsInfo: ") ? 1 : 0; });
+    const Task<> load = BeginLoad();
+    const auto box = [] { return Screens().GetOpenedView<MsgBoxView>(); };
+    RunUntil([&] { return box() && !Screens().HaveProcessingView(); });
+    EXPECT_THAT(box()->DataAs<MsgBoxViewData>()->Content, AllOf(HasSubstr("AssetsInfo"), HasSubstr("cannot be read")));
+
+    // No retry behind the player's back; trying again asks again.
+    Run(5);
+    EXPECT_EQ(refusals, 1);
+    box()->CallUIEvent("OnViewCancelBtnClicked");
+    RunUntil([&] { return refusals == 2 && box() && !Screens().HaveProcessingView(); });
+    EXPECT_EQ(SavedText("AssetsInfo"), damaged);
+
+    box()->CallUIEvent("OnViewSureBtnClicked");
+    RunUntil([&] { return load.IsDone(); });
+    EXPECT_EQ(Player().GetRes(ResourceType::Exp), 2) << "a new wallet";
+    Upload();
+    const auto saves = Await(GameNetManager::Instance()->LoadAllData()).Data.value().AllData.value();
+    const auto kept =
+        std::ranges::find_if(saves, [](const auto& save) { return save.first.starts_with("AssetsInfo.unreadable."); });
+    ASSERT_NE(kept, saves.end());
+    EXPECT_EQ(kept->second, damaged);
+    std::vector<std::string> changed;
+    for (const auto& [name, text] : before)
+    {
+        if (name != "AssetsInfo" && Player().FindGameData(name)->Serialize().ToJson() != text)
+            changed.push_back(name);
+    }
+    EXPECT_THAT(changed, IsEmpty());
+    Reload();
+    EXPECT_FALSE(box()) << "the next start loads the new wallet";
 }
 
 }

@@ -72,6 +72,19 @@ TEST_F(Mining, StoneTakesTwoPickaxesOrOneBlast)
     EXPECT_THAT(Mine().Rewards.Keys(), ElementsAre(2, 3));
 }
 
+TEST_F(Mining, TheCubeBonusIsPaidWholeAndListedInWholeCubes)
+{
+    // The wallet keeps the fraction of an amount too big for a whole number of its own.
+    ChangeTable("mineReward", R"({"6": {"counts": "2000000001"}})");
+    ChangeTable("mineResearch", R"({"1": {"propType": 102, "value": "50"}})");
+    LoadWith("InstituteInfo", R"({"1": {"id": 1, "level": 1}, "time": 0, "levelUpId": 0})");
+    Lay({{0, BrickType::MineCube1}, {1, BrickType::Gem}});
+    Mine().Excavate({0, 1}, 2);
+    EXPECT_EQ(Player().GetRes(ResourceType::MineCube), 3000000001.5);
+    EXPECT_EQ(Mine().Rewards.At(0).Count, 3000000001);
+    EXPECT_EQ(Player().GetRes(ResourceType::Gem), 20); // The bonus is for cubes alone.
+}
+
 TEST_F(Mining, TheWindowMovesWhenTheShaftReachesItsLastRow)
 {
     Lay({});
@@ -119,13 +132,23 @@ TEST_F(Mining, PickaxesComeBackWhileAwayAndKeepTheRemainder)
 
 TEST_F(Mining, AdCountsLastUntilTheNextDay)
 {
-    Reload();
+    // A new mine is stamped with tomorrow's 06:00: its first day's counts outlast a restart, and that 06:00 too.
     Mine().DrillShowAdCount = 2;
     Mine().Save();
     Reload(3600);
     EXPECT_EQ(Mine().DrillShowAdCount, 2);
-    Clock::Get().SetNow(Now().AddDays(1));
-    Player().SixClockCross(1, true);
+    for (const int left : {2, 0, 0})
+    {
+        Clock::Get().SetNow(Now().AddDays(1));
+        Player().SixClockCross(1, true);
+        EXPECT_EQ(Mine().DrillShowAdCount, left);
+    }
+
+    Mine().DrillShowAdCount = 1;
+    Mine().Save();
+    Reload(3600);
+    EXPECT_EQ(Mine().DrillShowAdCount, 1);
+    Reload(24 * 3600);
     EXPECT_EQ(Mine().DrillShowAdCount, 0);
 }
 

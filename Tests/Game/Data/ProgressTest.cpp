@@ -2,6 +2,7 @@
 #include "Game/Data/Progress/FlyBoxInfo.h"
 #include "Game/Data/Progress/GuideInfo.h"
 #include "Game/Data/Progress/LevelInfo.h"
+#include "Game/Data/Progress/PlayerInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/Unlocks.h"
 #include "Tests/Game/Support/PlayerTest.h"
@@ -54,6 +55,33 @@ TEST_F(Progress, TheCooldownBuffRestartsWithoutStackingAndEndsOnce)
     EXPECT_EQ(boxes.GetCd(), 0);
     EXPECT_EQ(boxes.GetCd(), 0);
     EXPECT_THAT(TakeEvents(), SizeIs(1));
+}
+
+TEST_F(Progress, AGiftCodeIsUsedOnlyWhenThatVeryCodeWasRedeemed)
+{
+    // Beside the shipped TINYKNIGHT, HONEYCAKE and DIGDEEP.
+    ChangeTable("giftcode", R"({"7": {"key": "KNIGHT", "goods": ""}})");
+    const struct
+    {
+        const char* Used;
+        const char* Code;
+        bool Redeemed;
+    } cases[] = {
+        {"TINYKNIGHT", "KNIGHT", false},
+        {"TINYKNIGHT", "TINYKNIGHT", true},
+        {"TINYKNIGHT", "YKN", false},
+        {"KNIGHTTINYKNIGHT", "KNIGHT", true},
+        {"TINYKNIGHTHONEYCAKE", "HONEYCAKE", true},
+        {"TINYKNIGHTHONEYCAKE", "KNIGHTHONEYCAKE", false},
+        {"GONECODEKNIGHT", "KNIGHT", true},
+        {"GONECODEKNIGHT", "DIGDEEP", false},
+        {"", "KNIGHT", false},
+    };
+    for (const auto& [used, code, redeemed] : cases)
+    {
+        Player().PlayerInfo->SetGiftCode(used);
+        EXPECT_EQ(Player().PlayerInfo->HasRedeemed(code), redeemed) << used << " " << code;
+    }
 }
 
 /// Gate 900 opens at level 12, or at a depth of 300.

@@ -1,6 +1,7 @@
 #include "Engine/Core/Clock.h"
 #include "Game/Data/Progress/LevelInfo.h"
 #include "Game/Data/Progress/PlayerInfo.h"
+#include "Game/Views/Common/MsgBoxView.h"
 #include "Tests/Game/Support/PlayerTest.h"
 
 #include <mutex>
@@ -166,6 +167,7 @@ TEST_F(Saving, AnAttemptLeavesNothingOfTheOneBefore)
 
     SetSavedText("PlayerInfo", R"({"PlayerIcon":"","PlayerName":"Wren","ActiveGameTime":7})");
     SetSavedText("GuideInfo", "");
+    Screens().GetOpenedView<MsgBoxView>()->CallUIEvent("OnViewCancelBtnClicked"); // Try again.
     Await(load);
     EXPECT_EQ(Player().GetRes(ResourceType::Gold), 5);
     EXPECT_EQ(SavedText("PlayerInfo"),

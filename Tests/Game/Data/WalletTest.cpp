@@ -20,6 +20,17 @@ TEST_F(Wallet, SavesWholeAmountsAsRealNumbersInItsOwnOrder)
     EXPECT_EQ(SavedText("AssetsInfo"),
               R"({"Assets":{"1":7.0,"2":-1.0,"3":2.0,"10":0.0,"4":2.0,"6":2.0,"7":2.0,"5":2.0,"11":100.0,"12":20.0,)"
               R"("100":0.0,"101":40.0,"102":2.0,"103":2.0,"1000":0.0}})");
+
+    for (const auto& [amount, text] :
+         {std::pair(3e9, R"("1":3000000000.0)"), std::pair(-4e14, R"("1":-400000000000000.0)"),
+          std::pair(1e15, R"("1":1e+15)"), std::pair(2.5e9 + 0.5, R"("1":2500000000.5)"),
+          std::pair(1e300, R"("1":1e+300)")})
+    {
+        Player().AssetsInfo->SetResourcesCount(1, amount, GainSource::None);
+        EXPECT_THAT(SavedText("AssetsInfo"), HasSubstr(text));
+        Reload();
+        EXPECT_EQ(Player().GetRes(Gold), amount);
+    }
 }
 
 TEST_F(Wallet, StaysFinite)

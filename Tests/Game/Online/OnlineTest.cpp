@@ -129,6 +129,13 @@ TEST_F(OnlineTest, ACancelledOrFailedPurchaseLeavesTheWayFreeForTheNext)
     EXPECT_THAT(Files::Read(Folder.Path() + "/events.log"), HasSubstr(" USD\n"));
 }
 
+TEST_F(OnlineTest, TheSandboxStorePaysInTheSessionOfTheLatestLogin)
+{
+    Launch();
+    Await(Client().Auth("kesto", Device::Get().UniqueId()));
+    EXPECT_TRUE(Await(Buy()));
+}
+
 TEST_F(OnlineTest, AnOrderWhoseDeliveryWasLostOnTheWayStillCountsOnce)
 {
     Launch();

@@ -119,7 +119,28 @@ void PlayerTest::ChangeTable(const std::string& table, const std::string& rows)
     Reload();
 }
 
+void PlayerTest::ReplaceTable(const std::string& table, const std::string& text)
+{
+    Files::WriteAtomically(InstalledTable(table), JsonData::Parse(text).ToJson());
+    Reload();
+}
+
 void PlayerTest::WriteTable(const std::string& table, const std::string& rows)
+{
+    const fs::path file = InstalledTable(table);
+    JsonData content = JsonData::Parse(Files::Read(file));
+    const JsonData changes = JsonData::Parse(rows);
+    for (const auto& [key, members] : changes.Members())
+    {
+        JsonData row = content.Find(key) ? content[key] : content.Members().begin()->second;
+        for (const auto& [name, value] : members.Members())
+            row.Set(name, value);
+        content.Set(key, row);
+    }
+    Files::WriteAtomically(file, content.ToJson());
+}
+
+std::filesystem::path PlayerTest::InstalledTable(const std::string& table)
 {
     const fs::path built = Server::BuiltShopTable().parent_path();
     const fs::path tables = "Assets/Game/GameAssets/Tables";
@@ -136,17 +157,7 @@ void PlayerTest::WriteTable(const std::string& table, const std::string& rows)
         Settings.InstallFolder = install;
     }
 
-    const fs::path file = install / tables / (table + ".json");
-    JsonData content = JsonData::Parse(Files::Read(file));
-    const JsonData changes = JsonData::Parse(rows);
-    for (const auto& [key, members] : changes.Members())
-    {
-        JsonData row = content.Find(key) ? content[key] : content.Members().begin()->second;
-        for (const auto& [name, value] : members.Members())
-            row.Set(name, value);
-        content.Set(key, row);
-    }
-    Files::WriteAtomically(file, content.ToJson());
+    return install / tables / (table + ".json");
 }
 
 void PlayerTest::Listen(std::initializer_list<std::string_view> events)

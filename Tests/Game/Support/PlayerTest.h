@@ -4,6 +4,8 @@
 #include "Server/LocalServer.h"
 #include "Tests/Support/RuntimeTest.h"
 
+#include <filesystem>
+
 namespace Tests
 {
 
@@ -42,6 +44,9 @@ protected:
     /// The same for the next launch, without reloading.
     void WriteTable(const std::string& table, const std::string& rows);
 
+    /// Reloads with the whole of a table in place of the shipped one, for the rest of the test.
+    void ReplaceTable(const std::string& table, const std::string& text);
+
     /// From now until the next launch, notes each of these events as it is broadcast; a save, by its data name.
     void Listen(std::initializer_list<std::string_view> events);
     std::vector<std::string> TakeEvents() { return std::exchange(m_events, {}); }
@@ -49,6 +54,9 @@ protected:
     Server::LocalServer BackEnd;
 
 private:
+    /// The table's file in this test's own copy of the assets, which is made on first use.
+    std::filesystem::path InstalledTable(const std::string& table);
+
     std::vector<std::string> m_events;
 };
 

@@ -7,6 +7,7 @@
 #include "Game/BattleLogic/Manager/DorvoBattleManager.h"
 #include "Game/Data/Progress/LevelInfo.h"
 #include "Game/GameDataEvents.h"
+#include "Game/Purchase/PurchaseManager.h"
 #include "Game/Views/Main/DorvoMainView.h"
 #include "Game/Views/Main/MainBottomView.h"
 #include "Tests/Game/Support/PlayerTest.h"
@@ -33,6 +34,15 @@ protected:
         const GameApplication& application = GameApplication::Launch();
         RunUntil([&] { return application.IsStartupOver() && Screens().GetOpenedView<MainBottomView>(); });
         Settle();
+    }
+
+    /// Pays, and the game ends before the store's answer.
+    void PayAndCrash(int payId)
+    {
+        Desktop::Sandbox::Get().Answers = Desktop::Sandbox::Manner::Mute;
+        PurchaseManager& purchases = *PurchaseManager::Instance();
+        purchases.Purchase(purchases.GetPurchaseItem(ToText(payId)).value(), payId).Forget();
+        Run(1);
     }
 
     void Settle()

@@ -7,9 +7,10 @@ DORVO_COMPONENT(UISlider);
 
 void UISlider::SetValue(float value)
 {
-    if (value == Value())
+    if (value == Value() && !m_hiddenByValue)
         return;
-    Node().SetActive(!(value < 0));
+    m_hiddenByValue = value < 0;
+    Node().SetActive(!m_hiddenByValue);
     Slider::SetValue(value);
 }
 

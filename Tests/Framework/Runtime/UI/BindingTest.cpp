@@ -77,6 +77,11 @@ TEST_F(BindingTest, TheLatestRecordDecidesAFillAndASlider)
     Run(0.1);
     EXPECT_GT(view.Child<UIImage>("BarImg").FillAmount(), 0.2);
     EXPECT_FALSE(view.Child("Slider").IsActive());
+    for (const auto& [value, shown] : {std::pair(0.0, true), std::pair(-1.0, false), std::pair(-1.0, false)})
+    {
+        view.RefreshView(Bind().Slider("Slider", value));
+        EXPECT_EQ(view.Child("Slider").IsActive(), shown) << value;
+    }
 
     view.RefreshView(Bind().Fill("BarImg", 0.5).Slider("Slider", 0.5));
     Run(0.5);

@@ -26,7 +26,8 @@ TEST_F(Cards, TheMonthCardPaysDailyAndRunsOutAtMidnight)
     Reload();
     EXPECT_FALSE(Player().CardInfo->GetMonthCardRedPoint());
 
-    ReloadAt(January(4 + row.Days - 1, 23));
+    // A load after missed days catches up at any hour: the card's last minute is still paid for.
+    ReloadAt(January(4 + row.Days - 1, 23, 59).AddSeconds(30));
     EXPECT_TRUE(Player().CardInfo->GetMonthCardRedPoint());
     EXPECT_EQ(Player().CardInfo->GetBattleTimeScale(), 1.5);
     RunOverMidnight(4 + row.Days);

@@ -92,23 +92,21 @@ TEST_F(Mail, NothingComesBeforeItIsEarnedOrFromARowThatNeverSends)
     }
 }
 
-TEST_F(Mail, APersonalMailGoesToTheDeviceOrTheUserThatItNames)
+TEST_F(Mail, APersonalMailGoesToTheDeviceThatItNames)
 {
     Schedule(R"("timeType":3,"time":"2027,1,4","uid":"somebody else")");
-    EXPECT_THAT(Box().MailInfos(), IsEmpty()) << "the user id is empty before the login";
+    EXPECT_THAT(Box().MailInfos(), IsEmpty());
 
     std::string& uid = const_cast<MailBoxConfig&>(*Tables().GetMailBoxConfig(90)).Uid;
     Await(AuthManager::Instance()->Startup());
-    for (const std::string& id : {AuthManager::Instance()->GetUserId(), Device::Get().UniqueId()})
+    ASSERT_NE(AuthManager::Instance()->GetUserId(), Device::Get().UniqueId());
+    for (const auto& [id, mails] :
+         {std::pair(AuthManager::Instance()->GetUserId(), 0), std::pair(Device::Get().UniqueId(), 1)})
     {
         uid = "somebody," + id;
         Box().SendMail();
         Box().SendMail();
-        EXPECT_THAT(Box().MailInfos(), SizeIs(1));
-
-        SetNow(January(9));
-        Box().DeleteOldMail(false);
-        SetNow(January(4));
+        EXPECT_THAT(Box().MailInfos(), SizeIs(mails)) << id;
     }
 }
 

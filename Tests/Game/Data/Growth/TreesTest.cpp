@@ -97,4 +97,21 @@ TEST_F(TreesTest, ResearchAdsAreCountedPerCalendarDay)
     EXPECT_THAT(TakeEvents(), ElementsAre("InstituteInfo"));
 }
 
+TEST_F(TreesTest, ANewInstitutesAdsOutlastARestartThatDay)
+{
+    Institute.AddLevelUp(1);
+    Institute.SpeedUp();
+    const std::string saved = Institute.Serialize().ToJson();
+
+    Pass(13 * 3600); // 23:00
+    Load(Institute, saved);
+    EXPECT_EQ(Institute.ShowAdTime, 1);
+    Pass(3600); // The store's stamp is of this day.
+    Institute.UpdateAdTimes();
+    EXPECT_EQ(Institute.ShowAdTime, 1);
+    Pass(24 * 3600);
+    Load(Institute, Institute.Serialize().ToJson());
+    EXPECT_EQ(Institute.ShowAdTime, 0);
+}
+
 }

@@ -46,6 +46,29 @@ TEST_F(SevenChallengeViewTest, OneKeyTakesTodaysTasksAndThenTheChestThatTheyOpen
     EXPECT_FALSE(Challenge.ChestRewardList.At(2).IsGet);
 }
 
+TEST_F(SevenChallengeViewTest, ChestsWithCloseMarksStandApartAndInsideTheBar)
+{
+    // Crowded at both ends, and one alone in the middle.
+    const std::vector<int> marks = {1, 2, 17, 34, 35};
+    int index = 0;
+    for (auto& [id, chest] : Challenge.ChestRewardList)
+        Edit(chest.Config).Num = marks.at(index++);
+    auto& view = Open<SevenChallengeView>();
+    Settle();
+
+    const SceneObject& chests = view.Child("ChestGrid");
+    const Rect row = chests.ScreenRect();
+    for (int i = 0; i < chests.ChildCount(); ++i)
+    {
+        const Rect chest = chests.Child(i).ScreenRect();
+        EXPECT_GE(chest.Min.x, row.Min.x - 0.5F) << i;
+        EXPECT_LE(chest.Max.x, row.Max.x + 0.5F) << i;
+        if (i > 0)
+            EXPECT_TRUE(chest.Intersection(chests.Child(i - 1).ScreenRect()).IsEmpty()) << i;
+    }
+    EXPECT_NEAR(chests.Child(2).ScreenRect().Center().x, view.Child("ValueGrid").Child(2).ScreenRect().Center().x, 0.5);
+}
+
 TEST_F(SevenChallengeViewTest, TheTimeTicksOnlyWhileItShowsAndItsEndClosesTheScreen)
 {
     auto& list = Open<ActivityView>();

@@ -59,6 +59,19 @@ TEST_F(BlessViewTest, NoAdIsAskedForABlessingThatRunsOrIsAtItsTopLevel)
     EXPECT_TRUE(Blessings.IsRunning(BlessType::CoolDown));
 }
 
+TEST_F(BlessViewTest, TheCardsFollowTheOrderOfTheTable)
+{
+    ReplaceTable("blessType", R"({"2": {"name": "Lion Heart", "desc": "ATK", "icon": "icon_bless_atk"},
+                                  "1": {"name": "Golden Touch", "desc": "Idle gold", "icon": "icon_bless_gold"},
+                                  "3": {"name": "Quick Wits", "desc": "Skill Haste", "icon": "icon_bless_cooldown"},
+                                  "4": {"name": "Patron's Favour", "desc": "ATK and HP, for good", "icon": "icon_bless_vip"}})");
+    auto& view = Open<BlessView>();
+    EXPECT_EQ(TextOf(view, "BlessHScrollRect/Content/_NameTxt"), "Lion Heart");
+    Click(view, "BlessHScrollRect,1,UpBtn");
+    EXPECT_TRUE(Player().BlessInfo->IsRunning(BlessType::Atk));
+    EXPECT_FALSE(Player().BlessInfo->IsRunning(BlessType::Gold));
+}
+
 TEST_F(BlessViewTest, TheTickerStopsWithTheScreen)
 {
     RunFor(100, 40);

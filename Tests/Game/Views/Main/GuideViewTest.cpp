@@ -1,4 +1,5 @@
 #include "Engine/Input/Input.h"
+#include "Game/BattleLogic/Stage/DorvoBattleBackground.h"
 #include "Game/Data/Progress/GuideInfo.h"
 #include "Game/Views/Main/GuideTarget.h"
 #include "Tests/Game/Support/SessionTest.h"
@@ -75,6 +76,20 @@ TEST_F(GuideViewTest, ATouchFinishesItsOwnStepAndReachesItsOwnControl)
     Settle();
     EXPECT_TRUE(IsOpen("GearDetailsView"));
     EXPECT_EQ(StepId(), 5);
+}
+
+TEST_F(GuideViewTest, TheTextOverTheBattleLeavesTheFightersFeetInSight)
+{
+    LaunchWith({{2, "PropView", "PropVScrollRect,1,LevelUpBtn"}});
+    Settle();
+    ASSERT_TRUE(Shows("_TxtImg"));
+
+    const DorvoBattleBackground& stage = *At("BattleStage").GetComponent<DorvoBattleBackground>();
+    std::vector<Vec2> places = stage.GetEnmeyPos();
+    places.insert(places.end(), stage.GetPartnerPos().begin(), stage.GetPartnerPos().end());
+    places.push_back(stage.GetRolePos());
+    for (const Vec2 place : places)
+        EXPECT_LT(At("_TxtImg").ScreenRect().Max.y, (stage.Node().LocalToScreen() * place).y) << place.x;
 }
 
 TEST_F(GuideViewTest, APathThatLeadsNowhereIsLoggedAndPointsAtNothing)

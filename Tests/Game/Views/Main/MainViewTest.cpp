@@ -1,4 +1,6 @@
 #include "Engine/Render/Material.h"
+#include "Engine/UI/Controls/Slider.h"
+#include "Engine/UI/Graphics/Image.h"
 #include "Game/Data/Blessings/BlessInfo.h"
 #include "Game/Data/Hero/PropLevelInfo.h"
 #include "Game/Data/Offers/CardInfo.h"
@@ -6,6 +8,7 @@
 #include "Game/Data/Offers/PassInfo.h"
 #include "Game/Data/Quests/MainLineInfo.h"
 #include "Game/Data/Shops/ShopDataInfo.h"
+#include "Game/GameManager.h"
 #include "Game/Purchase/PurchaseManager.h"
 #include "Game/Utility/LoadingTips.h"
 #include "Game/Views/Main/LoadingTipsView.h"
@@ -21,17 +24,17 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-struct MainViewTest : SessionTest
+using MainViewTest = SessionTest;
+
+TEST_F(MainViewTest, TheGameManagerOutlivesTheOtherModulesWhenTheGameEnds)
 {
-    /// Pays, and the game ends before the store's answer.
-    void PayAndCrash(int payId)
-    {
-        Desktop::Sandbox::Get().Answers = Desktop::Sandbox::Manner::Mute;
-        PurchaseManager& purchases = *PurchaseManager::Instance();
-        purchases.Purchase(purchases.GetPurchaseItem(ToText(payId)).value(), payId).Forget();
-        Run(1);
-    }
-};
+    Launch();
+    const Ref<GameManager> manager = GameManager::Instance().Get();
+    Destroy(At("GameApplication").GetComponent<GameApplication>().Get());
+    RunUntil([] { return UIManager::Destoryed(); });
+    EXPECT_FALSE(GameManager::Destoryed());
+    EXPECT_EQ(GameManager::Instance().Get(), manager.Get());
+}
 
 TEST_F(MainViewTest, EachBoundaryOfTheDayRollsOverOnceAndNeverEarly)
 {
@@ -141,6 +144,15 @@ TEST_F(MainViewTest, AChangeOfPowerShowsUntilASecondAndAHalfAfterTheLast)
     EXPECT_EQ(TextAt("CombatChangeView/_CombatTxt"), TextAt("DorvoMainView/_CombatTxt"));
     Run(0.6);
     EXPECT_FALSE(Shows("_CombatGameObj"));
+
+    const Image& mark = *At("CombatChangeView/_DiffImg").GetComponent<Image>();
+    for (const auto& [levels, picture] : {std::pair(-1, "ui_bg_36"), std::pair(1, "ui_bg_37")})
+    {
+        Player().PropLevelInfo->ATKLevel += levels;
+        Events().Broadcast(PROP_CHANGE);
+        RunUntil([&] { return mark.ShownSprite() && mark.ShownSprite()->Name() == picture; });
+        EXPECT_TRUE(Shows("_CombatGameObj"));
+    }
 }
 
 TEST_F(MainViewTest, TheSplashShowsTipsAndIsDeafOnceItIsGone)
@@ -150,6 +162,12 @@ TEST_F(MainViewTest, TheSplashShowsTipsAndIsDeafOnceItIsGone)
     CommonUtils::LoadingViewTips("nobody sees this");
 
     LoadingTipsView::Create();
+    const Slider& bar = *At("SplashView").GetComponentInChildren<Slider>();
+    for (const auto& [progress, shown] : {std::pair(0.2F, 0.2F), std::pair(0.1F, 0.2F), std::pair(0.4F, 0.4F)})
+    {
+        Events().Broadcast(LOADING_CHANGED, progress);
+        EXPECT_FLOAT_EQ(bar.Value(), shown);
+    }
     for (const char* tip : {"first", "second"})
     {
         CommonUtils::LoadingViewTips(tip);
@@ -192,9 +210,11 @@ TEST_F(MainViewTest, ABadRowDoesNotCostTheOtherOrders)
     Launch();
     for (const int payId : {1003, 4001, 4001})
     {
-        // The back end keeps them while it cannot ship.
+        // The back end keeps them while it can neither describe nor ship an order.
         BackEnd.SetFaultHook([](const Server::RequestInfo& request) {
-            return request.Path.ends_with("ship_all") ? Server::Fault::ServerError : Server::Fault::None;
+            const bool isCreation = request.Path == "/v1/order/";
+            return request.Path.starts_with("/v1/order/") && !isCreation ? Server::Fault::ServerError
+                                                                         : Server::Fault::None;
         });
         Launch();
         PayAndCrash(payId);

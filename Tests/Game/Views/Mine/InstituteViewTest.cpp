@@ -58,7 +58,9 @@ TEST_F(InstituteViewTest, AnAdThatOutlastsTheResearchChangesNothing)
 
 TEST_F(InstituteViewTest, TheAdsComeBackAtMidnight)
 {
-    Start(Rollover::SixClock().AddSeconds(18 * 3600 - 20));
+    // The next day: the ads of the day that a store is made in last until the second midnight.
+    Start(Rollover::SixClock().AddSeconds(42 * 3600 - 20));
+    Institute().Time = Now().ToFileTime();
     Open();
     for (int ad = 0; ad < 5; ++ad)
     {

@@ -7,6 +7,7 @@
 #include "Game/Views/Rewards/AssetTipsView.h"
 #include "Game/Views/Rewards/CollectRewardFlyView.h"
 #include "Game/Views/Rewards/MoreRewardView.h"
+#include "Game/Views/Rewards/NewItemView.h"
 #include "Game/Views/Rewards/RoleGetView.h"
 #include "Tests/Game/Views/Items/GrowthScreenTest.h"
 
@@ -56,6 +57,29 @@ TEST_F(RewardPopupsTest, AGrantShowsNewItemsThenTheListThenBoxesThenHeroes)
                 ElementsAre("NewItemView", "MoreRewardView", "BoxRewardView", "BoxRewardView", "RoleGetView"));
 }
 
+TEST_F(RewardPopupsTest, ANewItemsCardShowsItsCountOfOne)
+{
+    Screens().OpenView<NewItemView>(NewItemData(static_cast<int>(RareWeapon)));
+    Settle();
+    const NewItemView& card = *Screens().GetOpenedView<NewItemView>();
+    EXPECT_TRUE(card.Child("Grid/CountTxt").IsActiveInHierarchy());
+    EXPECT_EQ(TextOf(card, "Grid/CountTxt"), "1");
+}
+
+TEST_F(RewardPopupsTest, AmountsThatNoPlayerCouldTakeAreRefusedAndNotListed)
+{
+    CommonUtils::GetAssets({{Chest, 1e12},
+                            {ResourceType::Gold, std::numeric_limits<double>::quiet_NaN()},
+                            {ResourceType::Gem, std::numeric_limits<double>::infinity()},
+                            {ResourceType::Drill, 3}},
+                           GainSource::None);
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(3));
+    Settle();
+    const auto& list = *Screens().GetOpenedView<MoreRewardView>();
+    EXPECT_EQ(list.Child("ItemGrid").ChildCount(), 1);
+    EXPECT_THAT(CloseAll(), ElementsAre("MoreRewardView"));
+}
+
 TEST_F(RewardPopupsTest, GrantsThatOverlapLoseNoBoxAndRepeatNoCard)
 {
     const int before = CopiesHeld();
@@ -86,6 +110,30 @@ TEST_F(RewardPopupsTest, ConfirmingTwiceGoesOnOnceAndFliesOnlyWhatIsListed)
         EXPECT_EQ(sheet.ChildCount() - idle, flights);
     }
     EXPECT_EQ(exits, 2);
+}
+
+TEST_F(RewardPopupsTest, GoldFromAPopupGoesRoundTheTitleAboveItAndLandsOnItsCounter)
+{
+    CollectRewardFlyView& sheet = Open<CollectRewardFlyView>();
+    const int idle = sheet.Node().ChildCount();
+    sheet.FlyCoin(Vec2(-90, 160) / ScreenUnitsPerWorldUnit, false);
+
+    // Where the title of a pop-up of the common size stands.
+    const Rect title{{-190, 360}, {190, 430}};
+    int seen = 0;
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        Step();
+        for (int i = idle; i < sheet.Node().ChildCount(); ++i)
+        {
+            const SceneObject& icon = sheet.Node().Child(i);
+            seen += icon.IsActive() ? 1 : 0;
+            EXPECT_FALSE(icon.IsActive() && title.Contains(icon.ScreenPosition())) << frame;
+        }
+    }
+    EXPECT_GT(seen, 0);
+    for (int i = idle; i < sheet.Node().ChildCount(); ++i)
+        EXPECT_FALSE(sheet.Node().Child(i).IsActive());
 }
 
 TEST_F(RewardPopupsTest, ABoxHoldsItsCountAndTakesTheBestQualityThatReachesTheDraw)

@@ -2,8 +2,10 @@
 #include "Game/Data/Quests/QuestInfo.h"
 #include "Game/Data/Traits/TraitInfo.h"
 #include "Game/GameDataEvents.h"
+#include "Game/Utility/CommonUtils.h"
 #include "Game/Views/Common/MsgBoxView.h"
 #include "Game/Views/Role/PropView.h"
+#include "Game/Views/Role/RoleChildView.h"
 #include "Game/Views/Role/RoleView.h"
 #include "Game/Views/Role/TalentView.h"
 #include "Game/Views/Role/TraitView.h"
@@ -94,6 +96,29 @@ TEST_F(RoleScreensTest, AHoldSpeedsUpSavesOnceAndEndsWithTheScreen)
     Run(1);
     EXPECT_EQ(Player().PropLevelInfo->ATKLevel, level);
     EXPECT_EQ(std::ranges::count(TakeEvents(), "PropLevelInfo"), 1);
+}
+
+TEST_F(RoleScreensTest, TheHerosStatListShowsARateAPlainValueOrNothing)
+{
+    const double atk = Player().HeroInfo->GetPropByType(PropType::Atk);
+    const std::string name = Tables().GetProp(PropType::Atk)->Name;
+    for (const auto& [percent, value] : {std::pair(1, CommonUtils::DoubleToString(atk * 100) + "%"),
+                                         std::pair(2, CommonUtils::DoubleToString(atk)), std::pair(3, std::string())})
+    {
+        SCOPED_TRACE(percent);
+        Edit(Tables().GetProp(PropType::Atk)).Percent = percent;
+        RoleChildView& page = Open<RoleChildView>();
+        Click(page, "ShowPropBtn");
+        std::vector<std::string> shown;
+        for (const Ref<Text>& label : page.Node().GetComponentsInChildren<Text>())
+        {
+            if (label->Node().Name == "_NameTxt" && label->GetText() == name)
+                shown.push_back(label->Node().Parent()->Require("_ValueTxt").GetComponent<Text>()->GetText());
+        }
+        EXPECT_THAT(shown, ElementsAre(value));
+        Screens().CloseView<RoleChildView>();
+        Settle();
+    }
 }
 
 TEST_F(RoleScreensTest, TheTalentTreeFollowsItsTable)
