@@ -53,7 +53,9 @@ _ROUND = (
 
 
 def _later_main_line(written):
-    """Continues the chain in rounds, from the last hand-written level to the last level of the game."""
+    """Continues the chain in rounds, from the last hand-written level to the last level of the game. A round asks to
+    clear the level at which the round before it began, so that a player held at a wall still earns its gems by the
+    hour: a level far ahead would stop them exactly while the player is weakest."""
     chain = {key: row for key, row in written.items() if key // _IDS_PER_FAMILY == MAIN_LINE}
     last_clear = [row for row in chain.values() if row["counts"] == "clear"][-1]
     rounds = (balance.MAIN_QUESTS - len(chain)) // len(_ROUND)
@@ -62,7 +64,7 @@ def _later_main_line(written):
     for number in range(rounds):
         reached = level_after(number)
         for counts, goal in _ROUND:
-            target = tidy(goal(reached)) if goal else round(level_after(number + 1))
+            target = tidy(goal(reached)) if goal else round(level_after(max(number - 1, 0)))
             gems = tidy(balance.QUEST_GEMS(reached))
             rows.append({**last_clear, "counts": counts, "max": target, "asset": ids.GEM, "count": gems})
     return numbered(rows, max(chain) + 1)
