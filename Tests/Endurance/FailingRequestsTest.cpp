@@ -3,6 +3,7 @@
 #include "Game/Data/Hero/RoleInfo.h"
 #include "Game/Data/Shops/ShopDataInfo.h"
 #include "Tests/Driver/Script.h"
+#include "Tests/Support/Faults.h"
 
 #include <atomic>
 #include <gmock/gmock.h>
@@ -75,25 +76,15 @@ void ExpectNothingLostOrPaidForTwice(Fault fault)
     }
 }
 
-TEST(EachRequestInTurn, IsRefused)
+struct EachRequestInTurn : testing::TestWithParam<Fault>
+{};
+
+TEST_P(EachRequestInTurn, LosesNothingAndPaysOnce)
 {
-    ExpectNothingLostOrPaidForTwice(Fault::Refused);
+    ExpectNothingLostOrPaidForTwice(GetParam());
 }
 
-TEST(EachRequestInTurn, MeetsAServerError)
-{
-    ExpectNothingLostOrPaidForTwice(Fault::ServerError);
-}
-
-TEST(EachRequestInTurn, IsAnsweredWithGarbage)
-{
-    ExpectNothingLostOrPaidForTwice(Fault::Garbage);
-}
-
-TEST(EachRequestInTurn, LosesItsAnswer)
-{
-    ExpectNothingLostOrPaidForTwice(Fault::AnswerLost);
-}
+INSTANTIATE_TEST_SUITE_P(FailingRequests, EachRequestInTurn, testing::ValuesIn(EveryFault), FaultName);
 
 }
 }

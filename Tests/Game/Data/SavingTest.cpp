@@ -3,6 +3,7 @@
 #include "Game/Data/Progress/PlayerInfo.h"
 #include "Game/Views/Common/MsgBoxView.h"
 #include "Tests/Game/Support/PlayerTest.h"
+#include "Tests/Support/Faults.h"
 
 #include <mutex>
 
@@ -99,7 +100,7 @@ TEST_F(Saving, ABurstCostsOneUploadAndAnUnchangedTextNone)
 TEST_F(Saving, TheGameStandsStillUntilAFailedUploadGetsThrough)
 {
     double gold = 0;
-    for (const Fault fault : {Fault::Refused, Fault::ServerError, Fault::Garbage, Fault::AnswerLost})
+    for (const Fault fault : EveryFault)
     {
         Break(fault);
         GainGold(5);

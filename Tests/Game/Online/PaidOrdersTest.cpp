@@ -1,8 +1,12 @@
 #include "Engine/Core/Files.h"
+#include "Engine/Input/Input.h"
+#include "Game/Data/Quests/MainLineInfo.h"
 #include "Game/Data/Shops/ShopDataInfo.h"
 #include "Game/Purchase/OrderJournal.h"
 #include "Game/Views/Common/MsgPopView.h"
+#include "Game/Views/Shop/ShopView.h"
 #include "Tests/Game/Support/SessionTest.h"
+#include "Tests/Support/Faults.h"
 
 #include <atomic>
 #include <filesystem>
@@ -152,25 +156,15 @@ struct PaidOrdersTest : SessionTest
     }
 };
 
-TEST_F(PaidOrdersTest, EachStartUpRequestInTurnIsRefused)
+struct EachStartUpRequestInTurn : PaidOrdersTest, testing::WithParamInterface<Fault>
+{};
+
+TEST_P(EachStartUpRequestInTurn, DeliversEachOrderOnce)
 {
-    FailEachStartUpRequest(Fault::Refused);
+    FailEachStartUpRequest(GetParam());
 }
 
-TEST_F(PaidOrdersTest, EachStartUpRequestInTurnMeetsAServerError)
-{
-    FailEachStartUpRequest(Fault::ServerError);
-}
-
-TEST_F(PaidOrdersTest, EachStartUpRequestInTurnIsAnsweredWithGarbage)
-{
-    FailEachStartUpRequest(Fault::Garbage);
-}
-
-TEST_F(PaidOrdersTest, EachStartUpRequestInTurnLosesItsAnswer)
-{
-    FailEachStartUpRequest(Fault::AnswerLost);
-}
+INSTANTIATE_TEST_SUITE_P(PaidOrdersTest, EachStartUpRequestInTurn, testing::ValuesIn(EveryFault), FaultName);
 
 /// The game is killed at each frame from the first ship request until the last of the goods is saved; in a second
 /// round the requests of that last frame are carried out, and their answers lost.
@@ -276,8 +270,26 @@ TEST_F(PaidOrdersTest, ABuyBeforeTheItemListArrivesSaysSoAndWorksOnceItHas)
     EXPECT_EQ(heartbeats(), heartbeatsBefore);
     EXPECT_FALSE(shippedAll);
 
+    // The shop's gem page, which the sixth main-line quest opens; its first row is the small one.
+    MainLineInfo& quests = *Player().MainLineInfo;
+    while (quests.GetMainLineUnLockIndex() - MainLineInfo::BaseId <= 6)
+        quests.FinishMainLine(true);
+    Screens().OpenView<ShopView>();
+    Settle();
+    ShopView& shop = *Screens().GetOpenedView<ShopView>();
+    shop.GuideClick("TglGroup,3");
+    Run(1);
+    const auto tapBuy = [&] {
+        const Ref<SceneObject> cells = shop.Node().FindDescendant("GemVScrollRect")->FindDescendant("Content");
+        Input::Get().MovePointer(cells->Child(0).FindDescendant("BuyBtn")->ScreenRect().Center());
+        Step();
+        Input::Get().Press();
+        Step();
+        Input::Get().Release();
+        Step(2);
+    };
     const double before = Gems();
-    Player().ShopDataInfo->Order(SmallGems);
+    tapBuy();
     Step();
     Settle();
     EXPECT_THAT(TextAt("MsgPopView/DecTxt"), HasSubstr("cannot be reached"));
@@ -286,7 +298,7 @@ TEST_F(PaidOrdersTest, ABuyBeforeTheItemListArrivesSaysSoAndWorksOnceItHas)
     Run(2);
     EXPECT_TRUE(shippedAll);
     EXPECT_EQ(heartbeats(), heartbeatsBefore + 1);
-    Player().ShopDataInfo->Order(SmallGems);
+    tapBuy();
     Run(3);
     EXPECT_EQ(Gems(), before + 440);
     BackEnd.SetFaultHook({});
