@@ -8,15 +8,16 @@ DIFFICULTIES = 6
 CHAPTERS = 10
 STAGES = 5
 LEVELS = DIFFICULTIES * CHAPTERS * STAGES
-# From level 125 on, gold rises almost as fast as the player needs it: a day's keys, ads and pickaxes are spent by
-# then, and nothing else carries them on. A small change here moves the pace far; measure it with the driver's `pacing`.
+# From level 125 on, the player grows by the hour rather than by the level: by gold, and by the main line's rounds. Late
+# enemies gain more in health than in attack, since the hero's health has fewer sources than its attack: gold, guards
+# and traits only. A small change here moves the pace far; measure it with the driver's `pacing`.
 ENEMY_HP = Curve(
     {1: 1, 3: 3.5, 6: 12, 12: 110, 25: 1000, 42: 6500, 64: 38000}
-    | {82: 3.6e5, 102: 2e6, 125: 1.1e7, 150: 3.2e7, 230: 1.7e9, 300: 1.8e10}
+    | {82: 3.6e5, 102: 2e6, 125: 8e6, 150: 3.2e7, 230: 1.3e9, 300: 3.5e10}
 )
 ENEMY_ATTACK = Curve(
     {1: 1, 3: 2.8, 6: 5.5, 12: 17, 25: 62, 42: 170, 64: 450}
-    | {82: 1600, 102: 4300, 125: 11000, 150: 19500, 230: 1.7e5, 300: 6.2e5}
+    | {82: 1600, 102: 4300, 125: 9500, 150: 19500, 230: 1.2e5, 300: 4.5e5}
 )
 ENEMY_GOLD = Curve({1: 1, 10: 4, 25: 20, 50: 140, 64: 345, 89: 3500, 125: 53000, 300: 2.6e10})
 WAVE_SIZE = Curve({1: 3, 20: 5, 100: 7, LEVELS: 8})
@@ -58,7 +59,8 @@ TRAIT_AMOUNTS = {
     ids.PARTNER_SPEED: 1.5,
     ids.SPEED_BONUS: 1,
 }
-TRAIT_FACTORS = (1, 2, 3, 5, 8, 12, 20, 35)
+# The rarest qualities add little more than those below them, so that a lucky roll is worth a few levels, not dozens.
+TRAIT_FACTORS = (1, 2, 3, 5, 8, 11, 14, 18)
 
 # Blessings by kind: "addition1" and "addition2" at level 1, which each further level raises by a share.
 BLESSINGS = {1: (50, 0), 2: (30, 0), 3: (10, 0), 4: (5, 40)}
@@ -76,13 +78,17 @@ GOLD_RUSH_IDLE_MINUTES = 30
 CAVE_RUSH_COINS = Curve({1: 80, 10: 250, DUNGEON_LEVELS: 2500})
 SNOW_RUSH_COINS = Curve({1: 20, 10: 60, DUNGEON_LEVELS: 300})
 
-# The main-line quests that follow the hand-written ones come in rounds, each ending with a level to clear.
-MAIN_QUESTS = 150
+# The main-line quests that follow the hand-written ones come in rounds of six, each ending with a level to clear. A
+# round is meant to take 25 minutes: its digs grow as the pickaxes come back, which holds a lucky player back, and its
+# gems are by the round. Its other goals are those of a slow player at its time, whose level ROUND_LEVEL gives, so
+# that every player earns the chain's gems by the hour.
+MAIN_ROUNDS = 26
+ROUND_LEVEL = Curve({0: 58, 2: 80, 4: 102, 6: 121, 8: 136, 10: 155, 12: 180, 14: 208, 16: 230, 18: 254, MAIN_ROUNDS: LEVELS})
+ROUND_DIGS = Curve({0: 150, 2: 160, 10: 200, 18: 240, MAIN_ROUNDS: 280})
+ROUND_GEMS = Curve({0: 500, 10: 1100, MAIN_ROUNDS: 2000})
 QUEST_STAT_LEVEL = Curve({60: 190, 100: 360, 200: 1500, LEVELS: 3200})
 QUEST_SUMMONS = Curve({60: 300, 100: 650, 200: 1300, LEVELS: 2400})
-QUEST_DIGS = Curve({60: 40, 100: 100, 210: 200, LEVELS: 600})
 QUEST_KILLS = Curve({60: 250, LEVELS: 1000})
-QUEST_GEMS = Curve({60: 500, LEVELS: 2000})
 
 PASS_SEASONS = 60
 FUND_STEPS = 20

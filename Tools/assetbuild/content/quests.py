@@ -1,7 +1,7 @@
 """Quests. A hand-written row says what it "counts"; its title and kind follow from that, its family from its id."""
 
 from . import balance, ids
-from .formulas import Curve, numbered, tidy
+from .formulas import numbered, tidy
 
 DAILY, MAIN_LINE, PASS, SEVEN_DAY = 1, 2, 3, 4
 _IDS_PER_FAMILY = 10000
@@ -42,30 +42,30 @@ KINDS = {
     "cave": (34, "Win the Mole Cave"),
 }
 
-_ROUND = (
-    ("atk", balance.QUEST_STAT_LEVEL),
-    ("kill", balance.QUEST_KILLS),
-    ("summon", balance.QUEST_SUMMONS),
-    ("hp", balance.QUEST_STAT_LEVEL),
-    ("dig", balance.QUEST_DIGS),
-    ("clear", None),
-)
+def _round(number):
+    """A round's goals in the order in which they come. The digs are counted in fives, since they come one by one as
+    the pickaxes grow back. The level to clear is the one at which the round before it began, so that a player held at
+    a wall still earns the gems by the hour: a level far ahead would stop them exactly while the player is weakest."""
+    reached = balance.ROUND_LEVEL(number)
+    stat_level = tidy(balance.QUEST_STAT_LEVEL(reached))
+    return (
+        ("atk", stat_level),
+        ("kill", tidy(balance.QUEST_KILLS(reached))),
+        ("summon", tidy(balance.QUEST_SUMMONS(reached))),
+        ("hp", stat_level),
+        ("dig", 5 * round(balance.ROUND_DIGS(number) / 5)),
+        ("clear", round(balance.ROUND_LEVEL(max(number - 1, 0)))),
+    )
 
 
 def _later_main_line(written):
-    """Continues the chain in rounds, from the last hand-written level to the last level of the game. A round asks to
-    clear the level at which the round before it began, so that a player held at a wall still earns its gems by the
-    hour: a level far ahead would stop them exactly while the player is weakest."""
+    """Continues the chain in rounds after the last hand-written quest."""
     chain = {key: row for key, row in written.items() if key // _IDS_PER_FAMILY == MAIN_LINE}
     last_clear = [row for row in chain.values() if row["counts"] == "clear"][-1]
-    rounds = (balance.MAIN_QUESTS - len(chain)) // len(_ROUND)
-    level_after = Curve({0: last_clear["max"], rounds: balance.LEVELS})
     rows = []
-    for number in range(rounds):
-        reached = level_after(number)
-        for counts, goal in _ROUND:
-            target = tidy(goal(reached)) if goal else round(level_after(max(number - 1, 0)))
-            gems = tidy(balance.QUEST_GEMS(reached))
+    for number in range(balance.MAIN_ROUNDS):
+        gems = tidy(balance.ROUND_GEMS(number))
+        for counts, target in _round(number):
             rows.append({**last_clear, "counts": counts, "max": target, "asset": ids.GEM, "count": gems})
     return numbered(rows, max(chain) + 1)
 
