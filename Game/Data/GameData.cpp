@@ -16,7 +16,7 @@ JsonData GameData::Serialize()
 
 void GameData::Deserialize(const JsonData& data)
 {
-    JsonFields fields(data, Absent::Fails, Kinds::Saved);
+    JsonFields fields = Reading(data);
     MapJson(fields);
 }
 

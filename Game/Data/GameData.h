@@ -26,7 +26,8 @@ public:
     virtual JsonData Serialize();
 
     /// Throws for a text that it cannot use. The load then fails, and the text stays on the server as it is. A value
-    /// of the wrong kind is refused (see Kinds::Saved) unless the member is mapped with OrZero.
+    /// of the wrong kind is refused (see Kinds::Saved) unless the store reads by SavedKinds, or the member is mapped
+    /// with OrZero, that another kind is 0 or false.
     virtual void Deserialize(const JsonData& data);
 
     void LoadServerData(const JsonData& data);
@@ -39,6 +40,12 @@ public:
 
 protected:
     virtual void MapJson(JsonFields& fields) = 0;
+
+    /// How the saved numbers and bools of this store read.
+    virtual Kinds SavedKinds() const { return Kinds::Saved; }
+
+    /// The reader of a saved text of this store.
+    JsonFields Reading(const JsonData& data) const { return {data, Absent::Fails, SavedKinds()}; }
 
     /// A setter's whole body.
     template <class T>

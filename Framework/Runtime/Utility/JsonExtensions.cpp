@@ -1,6 +1,7 @@
 #include "Framework/Runtime/Utility/JsonExtensions.h"
 
 #include <cmath>
+#include <optional>
 
 namespace Framework::Runtime::inline JsonExtensions
 {
@@ -22,15 +23,18 @@ bool IsNumber(const JsonData& value)
 /// 2^63, the first double beyond the 64-bit integers.
 constexpr double LongEnd = 9223372036854775808.0;
 
-int64_t ExactLong(const JsonData& value)
+/// None for a fraction. Throws for a whole number beyond the 64-bit integers, and for a value that is no number.
+std::optional<int64_t> Whole(const JsonData& value)
 {
     if (Is(value, JsonData::Kind::Int))
         return value.AsInt();
     if (Is(value, JsonData::Kind::Long))
         return value.AsLong();
     const double number = value.AsDouble(); // Any other kind throws here, naming itself.
-    if (std::trunc(number) != number || number < -LongEnd || number >= LongEnd)
-        throw Error(Format("{0} is no whole number that fits", ToText(number)));
+    if (std::trunc(number) != number)
+        return std::nullopt;
+    if (number < -LongEnd || number >= LongEnd)
+        throw Error(Format("{0} is beyond the 64-bit integers", ToText(number)));
     return static_cast<int64_t>(number);
 }
 
@@ -79,7 +83,14 @@ int64_t ReadLong(const JsonData& value, Kinds kinds)
 {
     if (kinds == Kinds::Shared)
         return ValueAsLong(value);
-    return kinds == Kinds::SavedOrZero && !IsNumber(value) ? 0 : ExactLong(value);
+    const bool orZero = kinds == Kinds::SavedOrZero;
+    if (orZero && !IsNumber(value))
+        return 0;
+    if (const std::optional<int64_t> number = Whole(value))
+        return *number;
+    if (orZero)
+        return 0;
+    throw Error(Format("{0} is no whole number", ToText(value.AsDouble())));
 }
 
 double ReadDouble(const JsonData& value, Kinds kinds)

@@ -31,7 +31,10 @@ enum class Kinds
     /// the member can hold it exactly; any other number, and any other kind, throws. So a save is never read as 0 where
     /// it held something else.
     Saved,
-    /// A save's member whose store reads a value that is not a number (or, for a bool, not a bool) as 0 or false.
+    /// The shared readers' rule for a save, without their narrowing: a value that is no number (or, for a bool, no
+    /// bool) and a fraction in a whole-number member read as 0 or false; a number that the member can hold reads as
+    /// itself in any form; a whole number that it cannot hold throws, for its low bits would be no value the player
+    /// ever had.
     SavedOrZero
 };
 

@@ -37,6 +37,7 @@ public:
     OrderedMap<int, ActivityData> ActivityList;
 
 private:
+    Kinds SavedKinds() const override { return Kinds::SavedOrZero; }
     void MapJson(JsonFields& fields) override { MapRows(fields, ActivityList); }
     void ResetRecords();
     bool BeginDueActivities();

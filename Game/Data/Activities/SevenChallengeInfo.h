@@ -48,6 +48,7 @@ public:
     OrderedMap<int, ChestData> ChestRewardList;
 
 private:
+    Kinds SavedKinds() const override { return Kinds::SavedOrZero; }
     void MapJson(JsonFields& fields) override;
 };
 

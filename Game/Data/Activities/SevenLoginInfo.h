@@ -34,6 +34,7 @@ public:
     int64_t BeginDay = 0; ///< The file time of the first day's midnight.
 
 private:
+    Kinds SavedKinds() const override { return Kinds::SavedOrZero; }
     void MapJson(JsonFields& fields) override;
     void ResetRecords();
 };

@@ -17,6 +17,7 @@ public:
     int64_t ShowDay = 0; ///< A file time. Whoever sets it saves.
 
 private:
+    Kinds SavedKinds() const override { return Kinds::SavedOrZero; }
     void MapJson(JsonFields& fields) override { fields.Optional("showDay", ShowDay); }
 };
 

@@ -14,10 +14,11 @@ namespace
 
 constexpr std::string_view SaveIdListKey = "SaveIdList";
 
-/// A list of ids is an object whose members are named by them, and is left out while it is empty.
+/// A list of ids is an object whose members are named by them, and is left out while it is empty. Only the names are
+/// read.
 void MapIds(JsonFields& fields, std::string_view key, std::vector<int64_t>& ids)
 {
-    OrderedMap<std::string, int64_t> members;
+    OrderedMap<std::string, JsonData> members;
     for (const int64_t id : ids)
         members.Set(ToText(id), id);
     if (fields.IsReading() || !ids.empty())
@@ -46,7 +47,7 @@ void MailCacheData::MapJson(JsonFields& fields)
 
 void MailBoxInfo::Deserialize(const JsonData& data)
 {
-    JsonFields fields(data, Absent::Fails, Kinds::Saved);
+    JsonFields fields = Reading(data);
     std::vector<int64_t> saveIds;
     MapIds(fields, SaveIdListKey, saveIds);
     for (const int64_t id : saveIds)

@@ -47,6 +47,7 @@ public:
     void ReadListMail(const std::vector<int64_t>& saveIds);
 
 private:
+    Kinds SavedKinds() const override { return Kinds::SavedOrZero; }
     void MapJson(JsonFields& fields) override;
     bool IsDue(const MailBoxConfig& row, DateTime day) const;
     void Send(const MailBoxConfig& row, DateTime day);

@@ -51,6 +51,7 @@ public:
     CardData LifeCard{.Id = static_cast<int>(CardType::LifeCard)};
 
 private:
+    Kinds SavedKinds() const override { return Kinds::SavedOrZero; }
     void MapJson(JsonFields& fields) override
     {
         fields.Optional("MonthCard", MonthCard).Optional("LifeCard", LifeCard);

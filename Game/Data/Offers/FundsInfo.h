@@ -58,6 +58,7 @@ private:
         bool Bought = false;
     };
 
+    Kinds SavedKinds() const override { return Kinds::SavedOrZero; }
     void MapJson(JsonFields& fields) override;
     void CacheFundsList();
     Fund& Of(FundType type) { return m_funds.at(static_cast<size_t>(type) - 1); }

@@ -75,6 +75,7 @@ public:
 private:
     static constexpr size_t RecordWidth = 3;
 
+    Kinds SavedKinds() const override { return Kinds::SavedOrZero; }
     void MapJson(JsonFields& fields) override;
     void NewWeek(DateTime monday);
     void NewDay(DateTime today);

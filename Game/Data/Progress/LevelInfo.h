@@ -80,6 +80,7 @@ public:
     void SetLastSixRecoverTime(int64_t time) { Change(m_lastSixRecoverTime, time); }
 
 private:
+    Kinds SavedKinds() const override { return Kinds::SavedOrZero; }
     void MapJson(JsonFields& fields) override;
     void FillVideoCounts();
 

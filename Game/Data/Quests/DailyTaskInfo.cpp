@@ -28,8 +28,7 @@ void DailyTaskInfo::Deserialize(const JsonData& data)
 void DailyTaskInfo::MapJson(JsonFields& fields)
 {
     MapRows(fields, m_dailyTaskPlayerInfos, "Id", [](JsonFields& members, DailyTaskPlayerInfo& task) {
-        // A claim that is missing or not a bool reads as not made.
-        members.OrZero("Got", task.Got, Absent::KeepsItsValue).OrZero("Ad", task.Ad, Absent::KeepsItsValue);
+        members.Optional("Got", task.Got).Optional("Ad", task.Ad);
     });
 }
 

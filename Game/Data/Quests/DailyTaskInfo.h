@@ -34,6 +34,7 @@ private:
         bool Ad = false;
     };
 
+    Kinds SavedKinds() const override { return Kinds::SavedOrZero; }
     void MapJson(JsonFields& fields) override;
 
     OrderedMap<int, DailyTaskPlayerInfo> m_dailyTaskPlayerInfos;

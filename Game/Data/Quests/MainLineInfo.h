@@ -35,6 +35,7 @@ private:
         int FinishedId = BaseId;
     };
 
+    Kinds SavedKinds() const override { return Kinds::SavedOrZero; }
     void MapJson(JsonFields& fields) override;
     const QuestConfig* CurrentQuest() const;
 

@@ -65,7 +65,7 @@ void QuestInfo::ReadCounters(std::string_view text)
 
 void QuestInfo::ReadLegacyCounters(const JsonData& data)
 {
-    JsonFields fields(data, Absent::Fails, Kinds::Saved);
+    JsonFields fields = Reading(data);
     const auto read = [&](int key, int& count) {
         JsonObject counter{[&](JsonFields& members) { members("Count", count); }};
         fields.Optional(ToText(key), counter);

@@ -47,6 +47,7 @@ private:
     };
     static const Family Families[3];
 
+    Kinds SavedKinds() const override { return Kinds::SavedOrZero; }
     void MapJson(JsonFields& fields) override;
     std::string CountersText() const;
     void ReadCounters(std::string_view text);

@@ -81,6 +81,7 @@ private:
         void Add(int count) { Count = ToInt(static_cast<double>(Count) + count); }
     };
 
+    Kinds SavedKinds() const override { return Kinds::SavedOrZero; }
     void MapJson(JsonFields& fields) override;
     void ClearCycles(std::initializer_list<ShopLimitCycleType> cycles);
     bool IsOnSale(const ShopConfig& row) const;

@@ -66,6 +66,7 @@ public:
     Probabilities PartnerProbabilities;
 
 private:
+    Kinds SavedKinds() const override { return Kinds::SavedOrZero; }
     void MapJson(JsonFields& fields) override;
     void MapExps(JsonFields& fields);
     void ResetRecords();

@@ -36,54 +36,56 @@ TEST(JsonReadersTest, AValueOfAnotherKindReadsAsZero)
     EXPECT_THROW(ValueAsInt({}), Error);
 }
 
-TEST(JsonReadersTest, ASaveReadsANumberInAnyFormThatHoldsItsValue)
+TEST(JsonReadersTest, ASaveReadsANumberInAnyFormThatHoldsItsValueAndNeverNarrowsIt)
 {
+    struct Reads
+    {
+        std::optional<double> Int; ///< None: refused.
+        std::optional<double> Long;
+        std::optional<double> Double;
+    };
     struct Case
     {
         const char* Text;
-        std::optional<int> Int; ///< None: refused.
-        std::optional<int64_t> Long;
-        std::optional<double> Double;
+        Reads Saved;
+        Reads OrZero;
     };
     const std::nullopt_t refused = std::nullopt;
-    for (const Case& each : {Case{"5", 5, 5, 5},
-                             {"5.0", 5, 5, 5},
-                             {"-2e3", -2000, -2000, -2000},
-                             {"3000000000", refused, 3000000000, 3e9},
-                             {"5.5", refused, refused, 5.5},
-                             {"1e19", refused, refused, 1e19},
-                             {"true", refused, refused, refused},
-                             {"\"5\"", refused, refused, refused}})
+    for (const Case& each : {Case{"5", {5, 5, 5}, {5, 5, 5}},
+                             {"5.0", {5, 5, 5}, {5, 5, 5}},
+                             {"-2e3", {-2000, -2000, -2000}, {-2000, -2000, -2000}},
+                             {"3000000000", {refused, 3e9, 3e9}, {refused, 3e9, 3e9}},
+                             {"3e9", {refused, 3e9, 3e9}, {refused, 3e9, 3e9}},
+                             {"5.5", {refused, refused, 5.5}, {0, 0, 5.5}},
+                             {"1e19", {refused, refused, 1e19}, {refused, refused, 1e19}},
+                             {"true", {refused, refused, refused}, {0, 0, 0}},
+                             {"\"5\"", {refused, refused, refused}, {0, 0, 0}},
+                             {"[5]", {refused, refused, refused}, {0, 0, 0}},
+                             {"null", {refused, refused, refused}, {refused, refused, refused}}})
     {
         SCOPED_TRACE(each.Text);
         const JsonData value = JsonData::Parse(each.Text);
-        const auto expect = [&](auto read, auto wanted) {
-            if (wanted)
-                EXPECT_EQ(read(Kinds::Saved), *wanted);
-            else
-                EXPECT_THROW(read(Kinds::Saved), Error);
-
-            // Where a store reads another kind as 0, a number still reads as itself, or not at all.
-            const bool number = value.GetKind() != JsonData::Kind::Bool && value.GetKind() != JsonData::Kind::String;
-            if (wanted || !number)
-                EXPECT_EQ(read(Kinds::SavedOrZero), wanted.value_or(0));
-            else
-                EXPECT_THROW(read(Kinds::SavedOrZero), Error);
-        };
-        expect([&](Kinds kinds) { return ReadInt(value, kinds); }, each.Int);
-        expect([&](Kinds kinds) { return ReadLong(value, kinds); }, each.Long);
-        expect([&](Kinds kinds) { return ReadDouble(value, kinds); }, each.Double);
+        for (const auto& [kinds, reads] : {std::pair{Kinds::Saved, each.Saved}, {Kinds::SavedOrZero, each.OrZero}})
+        {
+            const auto expect = [](auto read, std::optional<double> wanted) {
+                if (wanted)
+                    EXPECT_EQ(static_cast<double>(read()), *wanted);
+                else
+                    EXPECT_THROW(read(), Error);
+            };
+            expect([&] { return ReadInt(value, kinds); }, reads.Int);
+            expect([&] { return ReadLong(value, kinds); }, reads.Long);
+            expect([&] { return ReadDouble(value, kinds); }, reads.Double);
+        }
     }
 
     EXPECT_TRUE(ReadBool(true, Kinds::Saved));
     EXPECT_THROW(ReadBool(1, Kinds::Saved), Error);
-    EXPECT_FALSE(ReadBool(5, Kinds::SavedOrZero));
+    EXPECT_FALSE(ReadBool(1, Kinds::SavedOrZero));
+    EXPECT_FALSE(ReadBool("true", Kinds::SavedOrZero));
     EXPECT_TRUE(ReadBool(true, Kinds::SavedOrZero));
     for (const Kinds kinds : {Kinds::Saved, Kinds::SavedOrZero})
-    {
-        EXPECT_THROW(ReadDouble({}, kinds), Error);
         EXPECT_THROW(ReadBool({}, kinds), Error);
-    }
 }
 
 struct Purse

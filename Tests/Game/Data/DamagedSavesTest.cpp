@@ -181,12 +181,12 @@ TEST_F(DamagedSaves, AValueInAnotherFormReadsAsItsStoreSays)
     with("PlayerInfo", "ActiveGameTime", 5.0);
     EXPECT_EQ(Player().PlayerInfo->ActiveGameTime(), 5);
 
-    // What another form cannot hold without loss is refused.
+    // Where a store does not say that another kind is 0, what another form cannot hold without loss is refused.
     for (const JsonData& lossy : {JsonData(5.5), JsonData(int64_t{3000000000}), JsonData(true)})
     {
-        JsonData tree = JsonData::Parse(good.At("LevelInfo"));
-        tree.Set("levelId", lossy);
-        EXPECT_FALSE(Loads("LevelInfo", tree.ToJson())) << lossy.ToJson();
+        JsonData tree = JsonData::Parse(good.At("MineInfo"));
+        tree.Set("meter", lossy);
+        EXPECT_FALSE(Loads("MineInfo", tree.ToJson())) << lossy.ToJson();
     }
 }
 
