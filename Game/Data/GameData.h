@@ -26,8 +26,8 @@ public:
     virtual JsonData Serialize();
 
     /// Throws for a text that it cannot use. The load then fails, and the text stays on the server as it is. A value
-    /// of the wrong kind is refused (see Kinds::Saved) unless the store reads by SavedKinds, or the member is mapped
-    /// with OrZero, that another kind is 0 or false.
+    /// of the wrong kind is refused (see Kinds::Saved), unless the store's SavedKinds, or an OrZero mapping of the
+    /// member, reads it as 0 or false.
     virtual void Deserialize(const JsonData& data);
 
     void LoadServerData(const JsonData& data);

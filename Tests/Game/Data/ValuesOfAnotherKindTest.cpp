@@ -119,7 +119,8 @@ const JsonData& At(const JsonData& tree, const Path& path)
     return *value;
 }
 
-/// Values of each kind but that of `value`; a number's other kind is a fraction, for a whole number is never narrowed.
+/// Values of each kind but that of `value`. The other number is a fraction: a whole one that the member cannot hold is
+/// refused, as the last test shows.
 std::vector<JsonData> OtherKinds(const JsonData& value)
 {
     std::vector<JsonData> others = {"text", JsonData::Object(), JsonData::Array(), JsonData()};
@@ -133,7 +134,7 @@ std::vector<JsonData> OtherKinds(const JsonData& value)
 class ValuesOfAnotherKind : public PlayerTest
 {
 protected:
-    /// A player of some days' play: something of every store is taken, bought or counted.
+    /// A player who has played a while: something of every store is taken, bought or counted.
     static void Play()
     {
         Player().LevelInfo->SetLevelId(60);
@@ -291,25 +292,24 @@ TEST_F(ValuesOfAnotherKind, WhatTheStoresCannotReadIsStillRefused)
     const auto saved = [&](const std::string& name) { return JsonData::Parse(SavedText(name)); };
     const std::string mail = saved("MailBoxInfo")["SaveIdList"].Members().begin()->first;
     const std::string payId = ToText(Tables().GetShopConfig().begin()->first);
-    const JsonData erased = JsonData::Object{{"erased", true}}; // Marks a member taken out.
     struct Case
     {
         std::string Store;
         Path At;
-        JsonData Value;
+        std::optional<JsonData> Value; ///< None: the member is taken out.
     };
     for (const Case& each :
          std::vector<Case>{// A member that must be present.
-                           {"LevelInfo", {"levelId"}, erased},
+                           {"LevelInfo", {"levelId"}, std::nullopt},
                            {"LevelInfo", {"levelId"}, JsonData()},
-                           {"MainLineInfo", {"FinishedId"}, erased},
-                           {"MailBoxInfo", {mail, "Got"}, erased},
+                           {"MainLineInfo", {"FinishedId"}, std::nullopt},
+                           {"MailBoxInfo", {mail, "Got"}, std::nullopt},
                            {"MailBoxInfo", {mail, "MailBoxId"}, JsonData()},
-                           {"ActivityInfo", {"1", "beginTime"}, erased},
+                           {"ActivityInfo", {"1", "beginTime"}, std::nullopt},
                            {"CardInfo", {"MonthCard", "IsHave"}, JsonData()},
-                           {"PassInfo", {"CurPassKey"}, erased},
-                           {"ShopInfo", {"shopExps"}, erased},
-                           {"ShopInfo", {"shopExps", "0", "exp"}, erased},
+                           {"PassInfo", {"CurPassKey"}, std::nullopt},
+                           {"ShopInfo", {"shopExps"}, std::nullopt},
+                           {"ShopInfo", {"shopExps", "0", "exp"}, std::nullopt},
                            // A text of another kind.
                            {"LevelInfo", {"snowDamageRecord"}, 5},
                            {"QuestInfo", {"QuestInfo"}, JsonData::Array()},
@@ -332,8 +332,8 @@ TEST_F(ValuesOfAnotherKind, WhatTheStoresCannotReadIsStillRefused)
                            {"ShopInfo", {"shopAdCount", "1"}, int64_t{4294967297}}})
     {
         const JsonData good = saved(each.Store);
-        const JsonData text = With(good, each.At, each.Value == erased ? std::nullopt : std::optional(each.Value));
-        EXPECT_FALSE(Starts(each.Store, text.ToJson())) << each.Store << Named(each.At) << " = " << each.Value.ToJson();
+        const std::string text = With(good, each.At, each.Value).ToJson();
+        EXPECT_FALSE(Starts(each.Store, text)) << each.Store << " = " << text;
         SetSavedText(each.Store, good.ToJson());
     }
 }
