@@ -1,3 +1,6 @@
+#include "Engine/Animation/Rig.h"
+#include "Engine/Animation/RigGraphic.h"
+#include "Engine/Render/Sprite.h"
 #include "Game/Data/Items/PartnerInfo.h"
 #include "Game/Data/Hero/PropLevelInfo.h"
 #include "Game/Views/Common/MsgPopView.h"
@@ -41,6 +44,21 @@ struct ScreenFitTest : SessionTest
     static Rect Frame(std::string_view view) { return At(Format("{0}/Content", view)).Parent()->ScreenRect(); }
 
     static Rect Toast() { return At("MsgPopView/Strip").ScreenRect(); }
+
+    /// What an actor's rig draws now.
+    static Rect Drawn(const SceneObject& actor)
+    {
+        const SceneObject& body = actor.Require("Body");
+        const RigGraphic& rig = *body.GetComponent<RigGraphic>();
+        Rect drawn;
+        for (const PosedSprite& sprite : rig.GetRig()->Pose(rig.CurrentAnimation(), rig.Time()))
+        {
+            const Vec2 half = sprite.Picture->Size() * 0.5F;
+            const Rect part = body.LocalToScreen() * (sprite.Place * Rect{-half, half});
+            drawn = drawn.IsEmpty() ? part : drawn.Including(part.Min).Including(part.Max);
+        }
+        return drawn;
+    }
 };
 
 TEST_F(ScreenFitTest, EveryPerksPageButtonIsWhollyInSightOnTheFirstPageAndTheLast)
@@ -75,10 +93,8 @@ TEST_F(ScreenFitTest, TheCounterOnATallHeroPageLeavesTheQuestBarWhole)
 TEST_F(ScreenFitTest, AToastLeavesTheHeroInSightAndAnOpenDialogWhole)
 {
     Launch();
-    // From the shadow at the feet to the health bar over the head.
-    const SceneObject& actor = At("DorvoMainView/Party/hero_41101");
-    const Rect bar = actor.Require("HealthBar").ScreenRect();
-    const Rect hero = actor.Require("Shadow").ScreenRect().Including(bar.Min).Including(bar.Max);
+    const Rect hero = Drawn(At("DorvoMainView/Party/hero_41101"));
+    ASSERT_GT(hero.Size().y, 60);
     ShowToast("Equipped!");
     Settle();
     EXPECT_FALSE(Overlap(Toast(), hero));
@@ -153,7 +169,7 @@ TEST_F(ScreenFitTest, FivePartnersStandClearOfTheSideButtons)
         if (!actor->Name.starts_with("partner_"))
             continue;
         ++seen;
-        const Rect body = actor->Require("Body").ScreenRect();
+        const Rect body = Drawn(*actor);
         for (const char* column : {"LeftLayout", "LeftLayout2"})
         {
             for (const SceneObject* button : At(Format("DorvoMainView/{0}", column)).Children())
