@@ -174,8 +174,12 @@ TEST_F(ScreenFitTest, FivePartnersStandClearOfTheSideButtons)
         {
             for (const SceneObject* button : At(Format("DorvoMainView/{0}", column)).Children())
             {
+                // With its caption, which hangs below it.
+                Rect whole = button->ScreenRect();
+                for (const SceneObject* part : button->Children())
+                    whole = whole.Including(part->ScreenRect().Min).Including(part->ScreenRect().Max);
                 if (button->IsActive())
-                    EXPECT_FALSE(Overlap(body, button->ScreenRect())) << actor->Name << ' ' << button->Name;
+                    EXPECT_FALSE(Overlap(body, whole)) << actor->Name << ' ' << button->Name;
             }
         }
         EXPECT_GE(body.Center().x, -ScreenSize.x / 2) << actor->Name;
