@@ -153,8 +153,11 @@ TEST_F(ScreenFitTest, TheBlessingFingerLeavesTheLevelBarAndTheBossRushPanelWhole
 
 TEST_F(ScreenFitTest, FivePartnersStandClearOfTheSideButtons)
 {
+    // The five partner sites, and the side buttons: the book, the pass, daily tasks, idle rewards, the challenge.
     WriteTable("levelUnlock", R"({"10": {"unlockType": -1}, "11": {"unlockType": -1}, "12": {"unlockType": -1},
-                                  "13": {"unlockType": -1}, "14": {"unlockType": -1}})");
+                                  "13": {"unlockType": -1}, "14": {"unlockType": -1}, "43": {"unlockType": -1},
+                                  "46": {"unlockType": -1}, "47": {"unlockType": -1}, "50": {"unlockType": -1},
+                                  "52": {"unlockType": -1}})");
     Launch();
     const std::vector<int> partners{3101, 3102, 3103, 3104, 3105};
     Player().PartnerInfo->AddPartners(partners, 0);
@@ -185,6 +188,7 @@ TEST_F(ScreenFitTest, FivePartnersStandClearOfTheSideButtons)
         EXPECT_GE(body.Center().x, -ScreenSize.x / 2) << actor->Name;
     }
     EXPECT_EQ(seen, 5);
+    EXPECT_TRUE(Shows("DorvoMainView/BookBtn"));
 }
 
 TEST_F(ScreenFitTest, IdleLootCountsStandInsideTheirCells)
