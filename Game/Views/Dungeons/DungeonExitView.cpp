@@ -16,10 +16,8 @@ void DungeonExitView::OnViewOpenAnimationBegin()
 {
     const auto data = DataAs<DungeonExitViewData>();
     m_hasFought = m_isOver = false;
-    RefreshView(Bind()
-                    .Text("BossExitTxt", data->ContentOne)
-                    .Text("BossExitTipsTxt", data->ContentTwo)
-                    .Show("KeepKeyTxt"));
+    RefreshView(
+        Bind().Text("BossExitTxt", data->ContentOne).Text("BossExitTipsTxt", data->ContentTwo).Show("KeepKeyTxt"));
 }
 
 void DungeonExitView::Update()
@@ -27,7 +25,8 @@ void DungeonExitView::Update()
     // The panel stays through the show of a lost or won run, when leaving early is no longer a choice, and until
     // the main line has begun again.
     const DorvoBattleState state = Battle().GetBattleState();
-    m_hasFought = m_hasFought || (state == DorvoBattleState::SBS_Battle && Battle().GetBattleType() != DorvoBattleType::Level);
+    m_hasFought =
+        m_hasFought || (state == DorvoBattleState::SBS_Battle && Battle().GetBattleType() != DorvoBattleType::Level);
     if (m_isOver || !m_hasFought || state != DorvoBattleState::SBS_Stop)
         return;
     m_isOver = true;
