@@ -1,7 +1,7 @@
 #include "Game/Views/Common/MsgPopView.h"
 
 #include "Framework/Runtime/TimeManager.h"
-#include "Game/Views/Common/ClearPlace.h"
+#include "Game/Views/Common/PlaceClear.h"
 
 namespace Game::inline Views
 {

@@ -7,7 +7,7 @@
 #include "Game/Data/Hero/HeroInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/CommonUtils.h"
-#include "Game/Views/Common/ClearPlace.h"
+#include "Game/Views/Common/PlaceClear.h"
 
 namespace Game::inline Views
 {

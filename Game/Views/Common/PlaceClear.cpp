@@ -1,4 +1,4 @@
-#include "Game/Views/Common/ClearPlace.h"
+#include "Game/Views/Common/PlaceClear.h"
 
 #include "Engine/UI/Graphics/Text.h"
 #include "Engine/UI/Layout/LayoutSystem.h"
