@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Game::inline Views
 {
@@ -113,20 +114,14 @@ void PlaceClear(const UIView& view, SceneObject& strip, float preferredY)
         places.push_back(rect.Min.y - Gap - height);
     }
 
-    float best = places.front();
-    float bestCovered = std::numeric_limits<float>::max();
-    for (float place : places)
-    {
-        place = std::clamp(place, -top, std::max(top - height, -top));
+    // Least covered first, then nearest to where it prefers to be.
+    const auto cost = [&](float place) {
         const Rect at{{extent.Min.x, place}, {extent.Max.x, place + height}};
-        const float covered = Covered(at, taken);
-        const bool nearer = std::abs(place - places.front()) < std::abs(best - places.front());
-        if (covered < bestCovered - 1 || (covered < bestCovered + 1 && nearer))
-        {
-            best = place;
-            bestCovered = std::min(covered, bestCovered);
-        }
-    }
+        return std::pair(std::round(Covered(at, taken)), std::abs(place - places.front()));
+    };
+    for (float& place : places)
+        place = std::clamp(place, -top, std::max(top - height, -top));
+    const float best = *std::ranges::min_element(places, {}, cost);
     strip.SetLocalPosition({strip.LocalPosition().x, best + below});
 }
 
