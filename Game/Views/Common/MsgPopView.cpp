@@ -1,6 +1,7 @@
 #include "Game/Views/Common/MsgPopView.h"
 
 #include "Framework/Runtime/TimeManager.h"
+#include "Game/Views/Common/PlaceClear.h"
 
 namespace Game::inline Views
 {
@@ -10,6 +11,9 @@ namespace
 constexpr const char* TimerName = "MsgPopTimeKey";
 constexpr float SecondsShown = 1;
 
+/// Over the skill bar, below the battle: a toast comes after a tap, and the hero should still be seen.
+constexpr float PreferredY = -32;
+
 }
 
 DORVO_COMPONENT(MsgPopView);
@@ -18,6 +22,7 @@ void MsgPopView::OnViewOpenAnimationBegin()
 {
     const auto data = DataAs<MsgBoxViewData>();
     RefreshView(Bind().Text("DecTxt", data ? data->Content : ""));
+    PlaceClear(*this, Child("Strip"), PreferredY);
 
     Timers().StopTimer(TimerName);
     Timers().AddDelayedAction(SecondsShown, {this, &MsgPopView::Close}, TimerName);

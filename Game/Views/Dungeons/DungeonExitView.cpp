@@ -15,7 +15,22 @@ void DungeonExitView::RegisterHandlers(HandlerTable& handlers)
 void DungeonExitView::OnViewOpenAnimationBegin()
 {
     const auto data = DataAs<DungeonExitViewData>();
-    RefreshView(Bind().Text("BossExitTxt", data->ContentOne).Text("BossExitTipsTxt", data->ContentTwo));
+    m_hasFought = m_isOver = false;
+    RefreshView(
+        Bind().Text("BossExitTxt", data->ContentOne).Text("BossExitTipsTxt", data->ContentTwo).Show("KeepKeyTxt"));
+}
+
+void DungeonExitView::Update()
+{
+    // The panel stays through the show of a lost or won run, when leaving early is no longer a choice, and until
+    // the main line has begun again.
+    const DorvoBattleState state = Battle().GetBattleState();
+    m_hasFought =
+        m_hasFought || (state == DorvoBattleState::SBS_Battle && Battle().GetBattleType() != DorvoBattleType::Level);
+    if (m_isOver || !m_hasFought || state != DorvoBattleState::SBS_Stop)
+        return;
+    m_isOver = true;
+    RefreshView(Bind().Show("KeepKeyTxt", false));
 }
 
 void DungeonExitView::OnViewExitBtnClicked()

@@ -21,8 +21,12 @@ class DungeonExitView : public UIView
 {
     void RegisterHandlers(HandlerTable& handlers) override;
     void OnViewOpenAnimationBegin() override;
+    void Update() override;
 
     void OnViewExitBtnClicked();
+
+    bool m_hasFought = false;
+    bool m_isOver = false;
 };
 
 }

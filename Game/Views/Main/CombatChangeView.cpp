@@ -7,6 +7,7 @@
 #include "Game/Data/Hero/HeroInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/CommonUtils.h"
+#include "Game/Views/Common/PlaceClear.h"
 
 namespace Game::inline Views
 {
@@ -14,6 +15,9 @@ namespace
 {
 
 constexpr const char* HideTimer = "CombatChangeTimeKey";
+
+/// In the sky of the battle, under the counters, when no pop-up is in the way.
+constexpr float PreferredY = 366;
 
 struct Look
 {
@@ -39,8 +43,16 @@ void CombatChangeView::OnViewOpenAnimationBegin()
 
 void CombatChangeView::Update()
 {
-    if (m_showTop)
-        Node().SetAsLastSibling();
+    if (!m_showTop)
+        return;
+    Node().SetAsLastSibling();
+    Place();
+}
+
+void CombatChangeView::Place()
+{
+    // Pop-ups come and go while it shows, and it must not lie over their titles.
+    PlaceClear(*this, Child("_CombatGameObj"), PreferredY);
 }
 
 void CombatChangeView::RefreshCombatView(bool show)
@@ -60,6 +72,7 @@ void CombatChangeView::RefreshCombatView(bool show)
                     .Outline(look.Outline));
     if (!std::exchange(m_showTop, true))
         Unfold();
+    Place();
     Child<ClipPlayer>("_CombatTxt").Play(look.Clip);
     Timers().StopTimer(HideTimer);
     Timers().AddDelayedAction(1.5F, {this, &CombatChangeView::Hide}, HideTimer);

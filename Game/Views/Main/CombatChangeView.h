@@ -13,6 +13,7 @@ class CombatChangeView : public UIView
 
     void OnCombatChanged() { RefreshCombatView(true); }
     void RefreshCombatView(bool show);
+    void Place();
     void Unfold();
     void Hide();
 

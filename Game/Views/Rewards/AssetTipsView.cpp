@@ -48,18 +48,30 @@ void AssetTipsView::OnViewOpenAnimationBegin()
         tip.Item(ItemUtils::BuildData(item).Show("CountTxt", false));
     }
     RefreshView(tip);
-    Place(data->Target->WorldPosition());
+    Place(data->Target->WorldPosition(), RoomAbove(*data->Target));
 }
 
-void AssetTipsView::Place(Vec2 target)
+float AssetTipsView::RoomAbove(const SceneObject& target)
+{
+    // The outermost "Content" is that of the frame, below its title and close button; those of lists lie within.
+    float top = ScreenSize.y / 2;
+    for (Ref<SceneObject> node = target.Parent(); node; node = node->Parent())
+    {
+        if (node->Name == "Content")
+            top = std::min(ScreenSize.y / 2, node->ScreenRect().Max.y);
+    }
+    return top;
+}
+
+void AssetTipsView::Place(Vec2 target, float top)
 {
     SceneObject& info = Child("Info");
     info.SetWorldPosition({std::clamp(target.x, -FarthestX, FarthestX), target.y + Lift});
 
-    // Over an item at the top of the screen there is no room, and it goes below.
+    // Over an item at the top of the screen, or of a dialog, there is no room, and it goes below.
     SceneObject& bubble = Child("Bubble");
     RebuildLayout(bubble);
-    if (const Rect place = bubble.ScreenRect(); place.Max.y > ScreenSize.y / 2)
+    if (const Rect place = bubble.ScreenRect(); place.Max.y > top)
     {
         const float drop = place.Min.y + place.Max.y - 2 * target.y * ScreenUnitsPerWorldUnit;
         info.SetScreenPosition(info.ScreenPosition() - Vec2(0, drop));

@@ -22,7 +22,9 @@ class AssetTipsView : public UIView
     void OnViewClosed() override;
 
     void OnViewItemGridAssetTipBtnGoClicked(const UIGridClickedData& data);
-    void Place(Vec2 target);
+    /// How high, in screen units, the bubble may reach without covering the title of the target's own screen.
+    static float RoomAbove(const SceneObject& target);
+    void Place(Vec2 target, float top);
 
     std::vector<int> m_idList;
 };

@@ -1,3 +1,10 @@
+#include "Engine/Animation/Rig.h"
+#include "Engine/Animation/RigGraphic.h"
+#include "Engine/Render/Sprite.h"
+#include "Game/Data/Hero/PropLevelInfo.h"
+#include "Game/Data/Items/PartnerInfo.h"
+#include "Game/Views/Common/MsgPopView.h"
+#include "Game/Views/Idle/OfflineRewardView.h"
 #include "Game/Views/Passes/ActivityCenterView.h"
 #include "Game/Views/Role/TalentView.h"
 #include "Game/Views/Role/TraitView.h"
@@ -26,6 +33,32 @@ struct ScreenFitTest : SessionTest
     }
 
     static bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+
+    /// A dialog's frame with its ribbon and close button.
+    static std::vector<Rect> Heading(std::string_view view)
+    {
+        const SceneObject& title = At(Format("{0}/Title", view));
+        return {title.Parent()->ScreenRect(), At(Format("{0}/CloseBtn", view)).ScreenRect()};
+    }
+
+    static Rect Frame(std::string_view view) { return At(Format("{0}/Content", view)).Parent()->ScreenRect(); }
+
+    static Rect Toast() { return At("MsgPopView/Strip").ScreenRect(); }
+
+    /// What an actor's rig draws now.
+    static Rect Drawn(const SceneObject& actor)
+    {
+        const SceneObject& body = actor.Require("Body");
+        const RigGraphic& rig = *body.GetComponent<RigGraphic>();
+        Rect drawn;
+        for (const PosedSprite& sprite : rig.GetRig()->Pose(rig.CurrentAnimation(), rig.Time()))
+        {
+            const Vec2 half = sprite.Picture->Size() * 0.5F;
+            const Rect part = body.LocalToScreen() * (sprite.Place * Rect{-half, half});
+            drawn = drawn.IsEmpty() ? part : drawn.Including(part.Min).Including(part.Max);
+        }
+        return drawn;
+    }
 };
 
 TEST_F(ScreenFitTest, EveryPerksPageButtonIsWhollyInSightOnTheFirstPageAndTheLast)
@@ -55,6 +88,124 @@ TEST_F(ScreenFitTest, TheCounterOnATallHeroPageLeavesTheQuestBarWhole)
     Show<TraitView>();
     EXPECT_FALSE(Overlap(At("TraitView/_ResTxt").Parent()->ScreenRect(), quest));
     EXPECT_FALSE(Overlap(At("TraitView/_TotalResImg").ScreenRect(), quest));
+}
+
+TEST_F(ScreenFitTest, AToastLeavesTheHeroInSightAndAnOpenDialogWhole)
+{
+    Launch();
+    const Rect hero = Drawn(At("DorvoMainView/Party/hero_41101"));
+    ASSERT_GT(hero.Size().y, 60);
+    ShowToast("Equipped!");
+    Settle();
+    EXPECT_FALSE(Overlap(Toast(), hero));
+    EXPECT_FALSE(Overlap(Toast(), At("DorvoMainView/MainLineBtn").ScreenRect()));
+    Run(1.5);
+
+    for (const char* view : {"MailView", "SetView", "GiftCodeView"})
+    {
+        Screens().OpenViewByName(view);
+        Settle();
+        ShowToast("Upgraded!");
+        Settle();
+        EXPECT_FALSE(Overlap(Toast(), Frame(view))) << view;
+        Run(1.5);
+        Screens().CloseView(Screens().GetOpenedViewByName(view));
+        Settle();
+    }
+}
+
+TEST_F(ScreenFitTest, ThePowerBannerLeavesTheTitleAndCloseButtonOfAnOpenDialogWhole)
+{
+    Launch();
+    Player().OnGetResource(ResourceType::Gold, 1e6, GainSource::None);
+    const auto banner = [] { return At("CombatChangeView/_CombatGameObj/Room").ScreenRect(); };
+    for (const char* view : {"MailView", "SevenLoginView", "SetView", "BulletinBoardView", "GiftCodeView"})
+    {
+        Screens().OpenViewByName(view);
+        Settle();
+        Player().PropLevelInfo->Upgrade(PropType::Atk);
+        Run(0.1);
+        ASSERT_TRUE(Shows("CombatChangeView/_CombatGameObj")) << view;
+        for (const Rect& heading : Heading(view))
+            EXPECT_FALSE(Overlap(banner(), heading)) << view;
+        EXPECT_LE(banner().Max.y, ScreenSize.y / 2) << view;
+
+        // A toast beside it is left whole too.
+        ShowToast("Upgraded!");
+        Settle();
+        Player().PropLevelInfo->Upgrade(PropType::HP);
+        Run(0.1);
+        EXPECT_FALSE(Overlap(banner(), Toast())) << view;
+        Run(2);
+        Screens().CloseView(Screens().GetOpenedViewByName(view));
+        Settle();
+    }
+}
+
+TEST_F(ScreenFitTest, TheBlessingFingerLeavesTheLevelBarAndTheBossRushPanelWhole)
+{
+    Launch();
+    const Rect finger = At("DorvoMainView/_BlessGuideGameObj/Hand").ScreenRect();
+    for (const char* panel : {"DorvoMainView/_LevelInfoPanel/_DifficultyTxt", "DorvoMainView/_LevelPanel",
+                              "DorvoMainView/_BossRushPanel", "DorvoMainView/GoldBtn"})
+        EXPECT_FALSE(Overlap(finger, At(panel).ScreenRect())) << panel;
+}
+
+TEST_F(ScreenFitTest, FivePartnersStandClearOfTheSideButtons)
+{
+    // The five partner sites, and the side buttons: the book, the pass, daily tasks, idle rewards, the challenge.
+    WriteTable("levelUnlock", R"({"10": {"unlockType": -1}, "11": {"unlockType": -1}, "12": {"unlockType": -1},
+                                  "13": {"unlockType": -1}, "14": {"unlockType": -1}, "43": {"unlockType": -1},
+                                  "46": {"unlockType": -1}, "47": {"unlockType": -1}, "50": {"unlockType": -1},
+                                  "52": {"unlockType": -1}})");
+    Launch();
+    const std::vector<int> partners{3101, 3102, 3103, 3104, 3105};
+    Player().PartnerInfo->AddPartners(partners, 0);
+    for (int site = 0; site < 5; ++site)
+        Player().PartnerInfo->Equip(site, partners.at(site));
+    Events().Broadcast(GameDataEvents::PARTNER_CHANGE);
+    Run(3);
+
+    int seen = 0;
+    for (const SceneObject* actor : At("DorvoMainView/Party").Children())
+    {
+        if (!actor->Name.starts_with("partner_"))
+            continue;
+        ++seen;
+        const Rect body = Drawn(*actor);
+        for (const char* column : {"LeftLayout", "LeftLayout2"})
+        {
+            for (const SceneObject* button : At(Format("DorvoMainView/{0}", column)).Children())
+            {
+                // With its caption, which hangs below it.
+                Rect whole = button->ScreenRect();
+                for (const SceneObject* part : button->Children())
+                    whole = whole.Including(part->ScreenRect().Min).Including(part->ScreenRect().Max);
+                if (button->IsActive())
+                    EXPECT_FALSE(Overlap(body, whole)) << actor->Name << ' ' << button->Name;
+            }
+        }
+        EXPECT_GE(body.Center().x, -ScreenSize.x / 2) << actor->Name;
+    }
+    EXPECT_EQ(seen, 5);
+    EXPECT_TRUE(Shows("DorvoMainView/BookBtn"));
+}
+
+TEST_F(ScreenFitTest, IdleLootCountsStandInsideTheirCells)
+{
+    const DateTime start = Now();
+    Launch(start);
+    Launch(start.AddSeconds(36000));
+    Screens().OpenView<OfflineRewardView>();
+    Settle();
+    const SceneObject& list = At("OfflineRewardView/GearVScrollRect/Content");
+    ASSERT_GT(list.ChildCount(), 0);
+    for (const SceneObject* cell : list.Children())
+    {
+        const Rect box = cell->ScreenRect();
+        const Rect count = cell->Require("_SliderTxt").ScreenRect();
+        EXPECT_EQ(count.Intersection(box), count);
+    }
 }
 
 }

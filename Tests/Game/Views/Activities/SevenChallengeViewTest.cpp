@@ -5,6 +5,7 @@
 #include "Game/Data/Activities/SevenChallengeInfo.h"
 #include "Game/Views/Activities/ActivityTime.h"
 #include "Game/Views/Activities/ActivityView.h"
+#include "Game/Views/Rewards/AssetTipsView.h"
 #include "Tests/Game/Views/Items/GrowthScreenTest.h"
 
 #include <algorithm>
@@ -67,6 +68,29 @@ TEST_F(SevenChallengeViewTest, ChestsWithCloseMarksStandApartAndInsideTheBar)
             EXPECT_TRUE(chest.Intersection(chests.Child(i - 1).ScreenRect()).IsEmpty()) << i;
     }
     EXPECT_NEAR(chests.Child(2).ScreenRect().Center().x, view.Child("ValueGrid").Child(2).ScreenRect().Center().x, 0.5);
+}
+
+TEST_F(SevenChallengeViewTest, AChestsTipLeavesTheTitleAndTheCloseButtonWhole)
+{
+    auto& view = Open<SevenChallengeView>();
+    const SceneObject& title = *view.Child("Title").Parent();
+    const SceneObject& close = view.Child("CloseBtn");
+    const SceneObject& chests = view.Child("ChestGrid");
+    for (const int chest : {0, 2, 4})
+    {
+        // As a tap on a chest that is not yet earned opens it.
+        const int asset = Challenge.ChestRewardList.Values().at(chest).Config->AssetType;
+        Screens().OpenView<AssetTipsView>(AssetTipsViewData(asset, chests.Child(chest)));
+        Settle();
+        const Ref<AssetTipsView> tip = Screens().GetOpenedView<AssetTipsView>();
+        ASSERT_TRUE(tip) << chest;
+        const Rect bubble = tip->Child("Bubble").ScreenRect();
+        EXPECT_TRUE(bubble.Intersection(title.ScreenRect()).IsEmpty()) << chest;
+        EXPECT_TRUE(bubble.Intersection(close.ScreenRect()).IsEmpty()) << chest;
+        EXPECT_GE(bubble.Min.y, -ScreenSize.y / 2) << chest;
+        Click(*tip, "CloseBtn");
+        Run(0.5);
+    }
 }
 
 TEST_F(SevenChallengeViewTest, TheTimeTicksOnlyWhileItShowsAndItsEndClosesTheScreen)
