@@ -130,9 +130,10 @@ void OfflineRewardView::StartPerGetTimer()
 void OfflineRewardView::StartAdTimeCount()
 {
     RefreshAdTime();
-    const Action refresh{this, &OfflineRewardView::RefreshAdTime};
+    // The wait ends by the calendar: an end that comes before it, after the clock was put back, counts down again.
     if (SecondsToAd() > 0)
-        Restart(AdTicker, SecondsToAd(), refresh, refresh);
+        Restart(AdTicker, SecondsToAd(), {this, &OfflineRewardView::RefreshAdTime},
+                {this, &OfflineRewardView::StartAdTimeCount});
 }
 
 void OfflineRewardView::RefreshGetTime()

@@ -137,8 +137,11 @@ void DorvoMainView::StartLimitPackageTime()
     if (HasLimitPackage())
     {
         const Action show(this, &DorvoMainView::ShowLimitPackageTime);
+        // The countdown counts real seconds and the offer ends by the calendar, which may have been put back meanwhile:
+        // an end that comes too early counts down again instead of leaving the last time on the button.
+        const Action end(this, &DorvoMainView::RefreshLimitPackageBtn);
         const int64_t seconds = ToLong(Player().ShopDataInfo->LimitPackageMaxTime().SecondsSince(Now())) + 1;
-        Timers().AddCountdownTicker(LimitPackageTicker, seconds * 1000, show, show, 1000, true);
+        Timers().AddCountdownTicker(LimitPackageTicker, seconds * 1000, show, end, 1000, true);
     }
 }
 

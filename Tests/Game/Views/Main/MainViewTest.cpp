@@ -6,12 +6,15 @@
 #include "Game/Data/Offers/CardInfo.h"
 #include "Game/Data/Offers/FundsInfo.h"
 #include "Game/Data/Offers/PassInfo.h"
+#include "Game/Data/Progress/LevelInfo.h"
 #include "Game/Data/Quests/MainLineInfo.h"
 #include "Game/Data/Shops/ShopDataInfo.h"
 #include "Game/GameManager.h"
 #include "Game/Purchase/PurchaseManager.h"
 #include "Game/Utility/LoadingTips.h"
+#include "Game/Views/Idle/OfflineRewardView.h"
 #include "Game/Views/Main/LoadingTipsView.h"
+#include "Game/Views/Shop/LimitShopView.h"
 #include "Tests/Game/Support/SessionTest.h"
 
 namespace Tests
@@ -153,6 +156,41 @@ TEST_F(MainViewTest, AChangeOfPowerShowsUntilASecondAndAHalfAfterTheLast)
         RunUntil([&] { return mark.ShownSprite() && mark.ShownSprite()->Name() == picture; });
         EXPECT_TRUE(Shows("_CombatGameObj"));
     }
+}
+
+TEST_F(MainViewTest, TheLimitedPackageButtonHidesWhenItsOfferEndsEvenIfTheClockWasPutBack)
+{
+    Launch();
+    Player().ShopDataInfo->LimitPackage(-1, 8007);
+    RunUntil([] { return !Screens().HaveProcessingView(); });
+    Screens().CloseView<LimitShopView>();
+    Run(1);
+    ASSERT_TRUE(Shows("DorvoMainView/LimitPackageBtn"));
+    const DateTime end = Player().ShopDataInfo->LimitPackageMaxTime();
+
+    // The countdown counts real seconds; the calendar is put back under it, so the offer outlasts the countdown.
+    Clock::Get().SetNow(Now().AddSeconds(-30));
+    Run(end.SecondsSince(Now()) - 25);
+    EXPECT_TRUE(Shows("DorvoMainView/LimitPackageBtn"));
+    Run(26);
+    EXPECT_GT(Now(), end);
+    EXPECT_FALSE(Shows("DorvoMainView/LimitPackageBtn"));
+}
+
+TEST_F(MainViewTest, TheIdleRewardsAdWaitEndsByTheCalendarEvenIfTheClockWasPutBack)
+{
+    WriteTable("const", R"({"EXTRA_OBTAINCD": {"strVal": "1"}})");
+    Launch();
+    Player().LevelInfo->SetLastOffLineVideoTime(Now().ToFileTime());
+    Screens().OpenView<OfflineRewardView>();
+    RunUntil([] { return !Screens().HaveProcessingView(); });
+    ASSERT_NE(TextAt("OfflineRewardView/TimeCountTxt"), "");
+
+    Clock::Get().SetNow(Now().AddSeconds(-10));
+    Run(62);
+    EXPECT_NE(TextAt("OfflineRewardView/TimeCountTxt"), "");
+    Run(10);
+    EXPECT_EQ(TextAt("OfflineRewardView/TimeCountTxt"), "");
 }
 
 TEST_F(MainViewTest, TheSplashShowsTipsAndIsDeafOnceItIsGone)
