@@ -17,9 +17,13 @@ Task<HttpResponse> NetManager::SendAsync(HttpRequest request, int timeout)
     }
     catch (const HttpError& failure)
     {
-        if (failure.StatusCode == HttpStatus::Unauthorized)
-            co_return {HttpStatus::Unauthorized};
-        Log::Exception(failure);
+        // What the caller can do something about arrives as itself: a refused session, a missing name, too large a
+        // text. The first two are answers, not faults.
+        const int status = failure.AnswerTooLarge ? HttpStatus::ContentTooLarge : failure.StatusCode;
+        if (status != HttpStatus::Unauthorized && status != HttpStatus::NotFound)
+            Log::Exception(failure);
+        if (status == HttpStatus::Unauthorized || status == HttpStatus::NotFound || status == HttpStatus::ContentTooLarge)
+            co_return {status};
         co_return {HttpStatus::InternalServerError};
     }
 }
