@@ -152,11 +152,12 @@ Task<HttpResponse> HttpClient::SendAsync(HttpRequest request)
     const int status = outcome.Response.StatusCode;
     // A redirect is never followed: the body of a post, and what its answer is taken to mean, belong to this address.
     if (outcome.Failure.empty() && status >= 300)
-        outcome.Failure = status < 400 ? Format("status {0}, and redirects are not followed", status)
-                                       : Format("status {0}", status);
+        outcome.Failure =
+            status < 400 ? Format("status {0}, and redirects are not followed", status) : Format("status {0}", status);
     if (!outcome.Failure.empty())
-        throw HttpError(status, Format("request for {0}{1} failed: {2}", Origin(request.Url),
-                                       UrlPart(request.Url, CURLUPART_PATH), outcome.Failure),
+        throw HttpError(status,
+                        Format("request for {0}{1} failed: {2}", Origin(request.Url),
+                               UrlPart(request.Url, CURLUPART_PATH), outcome.Failure),
                         outcome.TooLarge);
     co_return std::move(outcome.Response);
 }

@@ -41,8 +41,7 @@ class HttpError : public std::runtime_error
 public:
     HttpError(int statusCode, const std::string& message, bool answerTooLarge = false)
         : std::runtime_error(message), StatusCode(statusCode), AnswerTooLarge(answerTooLarge)
-    {
-    }
+    {}
 
     int StatusCode;      ///< 0 without a response.
     bool AnswerTooLarge; ///< The answer passed the request's MaxAnswerBytes.

@@ -73,8 +73,8 @@ Task<> GameDataManager::SettleUnreadableSaveAsync(UnreadableSave unreadable)
         keptAt = KeepOnDevice(dataName, unreadable.Text);
     else
         co_return;
-    Log::Warning(Format("The save of {0} could not be read, and {0} starts afresh; the old text is {1}", dataName,
-                        keptAt));
+    Log::Warning(
+        Format("The save of {0} could not be read, and {0} starts afresh; the old text is {1}", dataName, keptAt));
     while (co_await SaveUntilAnsweredAsync(dataName, ClearedText, RetryMilliseconds) != HttpStatus::Ok)
         co_await Delay(RetryMilliseconds, TimeBase::Real);
 }

@@ -175,8 +175,9 @@ std::optional<GameDataManager::UnreadableSave> GameDataManager::LoadAll(
 
         const std::string dataName = (*refused)->GetDataName();
         DestroyStores();
-        const std::optional<std::string> text =
-            std::ranges::find(replayed, dataName) != replayed.end() ? OrderJournal::Get().DropUnsaved(dataName) : std::nullopt;
+        const std::optional<std::string> text = std::ranges::find(replayed, dataName) != replayed.end()
+                                                    ? OrderJournal::Get().DropUnsaved(dataName)
+                                                    : std::nullopt;
         if (!text)
             return UnreadableSave{dataName, allData.Contains(dataName) ? allData.At(dataName) : ""};
         Log::Error(Format("The text of {0} that this device kept for its orders cannot be read, and the back end's is "

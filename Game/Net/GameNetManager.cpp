@@ -114,7 +114,7 @@ Task<int> GameNetManager::SaveDataStatus(std::string key, std::string data)
         ProcessNetworkResponseRaw(co_await Post<SaveDataResponse>("/v1/data/" + Segment(key), SaveDataRequest{data}));
     if (answer.StatusCode != HttpStatus::Ok)
         co_return answer.StatusCode;
-    co_return answer.Data && answer.Data->Saved ? HttpStatus::Ok : HttpStatus::InternalServerError;
+    co_return answer.Data&& answer.Data->Saved ? HttpStatus::Ok : HttpStatus::InternalServerError;
 }
 
 Task<std::optional<Order>> GameNetManager::CreateOrder(std::string purchaseItemId)

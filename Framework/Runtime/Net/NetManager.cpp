@@ -20,11 +20,10 @@ Task<HttpResponse> NetManager::SendAsync(HttpRequest request, int timeout)
         // What the caller can do something about arrives as itself: a refused session, a missing name, too large a
         // text. The first two are answers, not faults.
         const int status = failure.AnswerTooLarge ? HttpStatus::ContentTooLarge : failure.StatusCode;
-        if (status != HttpStatus::Unauthorized && status != HttpStatus::NotFound)
+        const bool answered = status == HttpStatus::Unauthorized || status == HttpStatus::NotFound;
+        if (!answered)
             Log::Exception(failure);
-        if (status == HttpStatus::Unauthorized || status == HttpStatus::NotFound || status == HttpStatus::ContentTooLarge)
-            co_return {status};
-        co_return {HttpStatus::InternalServerError};
+        co_return {answered || status == HttpStatus::ContentTooLarge ? status : HttpStatus::InternalServerError};
     }
 }
 

@@ -246,8 +246,8 @@ TEST_F(UnreadableSaves, AStoreTooLargeForAnAnswerOfItsOwnCanStartAfresh)
     std::atomic<bool> cleared = false;
     BackEnd.SetFaultHook([&](const Server::RequestInfo& request) {
         cleared = cleared || (request.Method == "POST" && request.Path == "/v1/data/AssetsInfo");
-        const bool tooLarge = request.Method == "GET" && (request.Path == "/v1/data/" ||
-                                                          (!cleared && request.Path == "/v1/data/AssetsInfo"));
+        const bool tooLarge = request.Method == "GET" &&
+                              (request.Path == "/v1/data/" || (!cleared && request.Path == "/v1/data/AssetsInfo"));
         return tooLarge ? Fault::TooLarge : Fault::None;
     });
     const Task<> load = BeginLoad();
