@@ -92,9 +92,11 @@ Task<> GameDataManager::LoadServerDataAsync()
         std::optional<UnreadableSave> unreadable;
         try
         {
-            if (const auto allData = co_await LoadAllDataAsync(unreadable); allData && !unreadable)
+            const SavedTexts saved = co_await LoadAllDataAsync();
+            unreadable = saved.TooLarge;
+            if (saved.AllData)
             {
-                unreadable = LoadAll(*allData);
+                unreadable = LoadAll(*saved.AllData);
                 if (!unreadable)
                     co_return;
             }
@@ -115,19 +117,17 @@ Task<> GameDataManager::LoadServerDataAsync()
     }
 }
 
-Task<std::optional<OrderedMap<std::string, std::string>>> GameDataManager::LoadAllDataAsync(
-    std::optional<UnreadableSave>& tooLarge)
+Task<GameDataManager::SavedTexts> GameDataManager::LoadAllDataAsync()
 {
-    GameNetManager& net = *GameNetManager::Instance();
-    const auto response = co_await net.LoadAllData();
+    auto response = co_await GameNetManager::Instance()->LoadAllData();
     if (response.StatusCode == HttpStatus::Ok)
     {
         if (!response.Data || !response.Data->AllData)
             throw Error("The back end's answer holds no saves");
-        co_return *response.Data->AllData;
+        co_return {std::move(response.Data->AllData)};
     }
     if (response.StatusCode != HttpStatus::ContentTooLarge)
-        co_return std::nullopt;
+        co_return {};
 
     CreateStores();
     std::vector<std::string> names;
@@ -137,18 +137,15 @@ Task<std::optional<OrderedMap<std::string, std::string>>> GameDataManager::LoadA
     OrderedMap<std::string, std::string> allData;
     for (const std::string& name : names)
     {
-        const auto save = co_await net.LoadData(name);
+        const auto save = co_await GameNetManager::Instance()->LoadData(name);
         if (save.StatusCode == HttpStatus::Ok && save.Data)
             allData.Set(name, save.Data->Data);
         else if (save.StatusCode == HttpStatus::ContentTooLarge)
-        {
-            tooLarge = UnreadableSave{.DataName = name, .TooLarge = true};
-            co_return std::nullopt;
-        }
+            co_return {.TooLarge = UnreadableSave{.DataName = name, .TooLarge = true}};
         else if (save.StatusCode != HttpStatus::NotFound)
-            co_return std::nullopt;
+            co_return {};
     }
-    co_return allData;
+    co_return {std::move(allData)};
 }
 
 std::optional<GameDataManager::UnreadableSave> GameDataManager::LoadAll(

@@ -92,9 +92,15 @@ private:
 
     Task<> LoadServerDataAsync();
 
-    /// Every save, one request for each store when all of them together are too large for one answer. None when a
-    /// request failed.
-    Task<std::optional<OrderedMap<std::string, std::string>>> LoadAllDataAsync(std::optional<UnreadableSave>& tooLarge);
+    struct SavedTexts
+    {
+        /// None when a request failed.
+        std::optional<OrderedMap<std::string, std::string>> AllData;
+        std::optional<UnreadableSave> TooLarge;
+    };
+
+    /// Every save, one request for each store when all of them together are too large for one answer.
+    Task<SavedTexts> LoadAllDataAsync();
 
     /// Loads every store, or answers the first whose text on the back end cannot be read; the stores are then gone
     /// again.
