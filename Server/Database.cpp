@@ -105,8 +105,13 @@ std::optional<std::string> Database::FindUser(const std::string& sessionId)
 
 void Database::Save(const std::string& userId, const std::string& name, const std::string& text)
 {
+    SQLite::Transaction whole(*m_sql);
+    // The game keeps one copy of a store's unreadable text; older games named theirs after the moment.
+    if (name.ends_with(KeptCopySuffix))
+        Run(*m_sql, "DELETE FROM saves WHERE user_id = ? AND name > ? AND name < ?", userId, name + ".", name + "/");
     Run(*m_sql, "INSERT INTO saves VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET text = excluded.text", userId, name,
         text);
+    whole.commit();
 }
 
 std::optional<std::string> Database::Load(const std::string& userId, const std::string& name)
@@ -117,7 +122,10 @@ std::optional<std::string> Database::Load(const std::string& userId, const std::
 std::map<std::string, std::string> Database::LoadAll(const std::string& userId)
 {
     std::map<std::string, std::string> texts;
-    for (auto& row : Run(*m_sql, "SELECT name, text FROM saves WHERE user_id = ?", userId))
+    for (auto& row : Run(*m_sql,
+                         "SELECT name, text FROM saves WHERE user_id = ? AND name NOT GLOB '*.unreadable' AND "
+                         "name NOT GLOB '*.unreadable.*'",
+                         userId))
         texts[row[0]] = std::move(row[1]);
     return texts;
 }

@@ -49,8 +49,13 @@ public:
     Login LogIn(const std::string& authType, const std::string& token);
     std::optional<std::string> FindUser(const std::string& sessionId);
 
+    /// A name that ends in KeptCopySuffix is a copy that the game set aside, of the store named before it. Saving one
+    /// replaces every older copy of that store, also those named "<store>.unreadable.<moment>".
+    static constexpr std::string_view KeptCopySuffix = ".unreadable";
+
     void Save(const std::string& userId, const std::string& name, const std::string& text);
     std::optional<std::string> Load(const std::string& userId, const std::string& name);
+    /// Every save but the kept copies, which can grow as large as the stores that they came from.
     std::map<std::string, std::string> LoadAll(const std::string& userId);
 
     Order CreateOrder(const std::string& userId, const PurchaseItem& item);

@@ -36,6 +36,7 @@ struct LocalServer::State
         {
         case Fault::Refused: return {.Broken = true};
         case Fault::ServerError: return Refusal(Status::ServerError, "injected fault");
+        case Fault::TooLarge: return Refusal(Status::TooLarge, "injected fault");
         case Fault::Garbage: return {.Body = "<html>\xff{"};
         case Fault::AnswerLost:
         case Fault::None: break;

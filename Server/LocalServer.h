@@ -28,6 +28,7 @@ enum class Fault
     ServerError, ///< Not carried out, and answered with 500.
     Garbage,     ///< Not carried out, and answered with 200 and a body that is not JSON.
     AnswerLost,  ///< Carried out, but the connection breaks before the answer is through.
+    TooLarge,    ///< Not carried out, and answered with 413 as if the body were too large.
 };
 
 struct RequestInfo

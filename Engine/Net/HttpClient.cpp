@@ -11,8 +11,6 @@ namespace Engine
 namespace
 {
 
-constexpr int MaxRedirects = 5;
-
 std::string UrlPart(const std::string& url, CURLUPart part)
 {
     const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
@@ -48,7 +46,7 @@ void Validate(const HttpRequest& request)
 
 }
 
-/// One request and its answer, without redirects.
+/// One request and its answer.
 class HttpClient::Transfer
 {
 public:
@@ -56,7 +54,7 @@ public:
     {
         HttpResponse Response;
         std::string Failure;
-        std::string RedirectUrl;
+        bool TooLarge = false;
     };
 
     Completion<Outcome> Finished;
@@ -96,13 +94,13 @@ public:
 
     Outcome TakeOutcome()
     {
+        if (Result == CURLE_WRITE_ERROR)
+            return {.Failure = "the answer is too large", .TooLarge = true};
         if (Result != CURLE_OK)
-            return {.Failure = Result == CURLE_WRITE_ERROR ? "the answer is too large" : curl_easy_strerror(*Result)};
+            return {.Failure = curl_easy_strerror(*Result)};
         long status = 0;
-        const char* redirect = nullptr;
         curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_getinfo(m_easy, CURLINFO_REDIRECT_URL, &redirect);
-        return {{static_cast<int>(status), std::move(m_body)}, "", redirect ? redirect : ""};
+        return {{static_cast<int>(status), std::move(m_body)}};
     }
 
 private:
@@ -149,27 +147,19 @@ HttpClient::~HttpClient()
 
 Task<HttpResponse> HttpClient::SendAsync(HttpRequest request)
 {
-    for (int redirects = 0;; ++redirects)
-    {
-        Validate(request);
-        auto outcome =
-            co_await m_transfers.emplace_back(std::make_unique<Transfer>(m_multi, request))->Finished.GetTask();
-        const int status = outcome.Response.StatusCode;
-        if (status >= 400 || (!outcome.RedirectUrl.empty() && redirects == MaxRedirects))
-            outcome.Failure = Format("status {0}", status);
-        if (!outcome.Failure.empty())
-            throw HttpError(status, Format("request for {0}{1} failed: {2}", Origin(request.Url),
-                                           UrlPart(request.Url, CURLUPART_PATH), outcome.Failure));
-        if (outcome.RedirectUrl.empty())
-            co_return std::move(outcome.Response);
-
-        // Followed here, because the library would carry our headers to any host.
-        if (Origin(outcome.RedirectUrl) != Origin(request.Url))
-            request.Headers.Clear();
-        if (status != 307 && status != 308)
-            request.Method = HttpRequest::Verb::Get;
-        request.Url = outcome.RedirectUrl;
-    }
+    Validate(request);
+    auto outcome = co_await m_transfers.emplace_back(std::make_unique<Transfer>(m_multi, request))->Finished.GetTask();
+    const int status = outcome.Response.StatusCode;
+    // A redirect is never followed: the body of a post, and what its answer is taken to mean, belong to this address.
+    if (outcome.Failure.empty() && status >= 300)
+        outcome.Failure =
+            status < 400 ? Format("status {0}, and redirects are not followed", status) : Format("status {0}", status);
+    if (!outcome.Failure.empty())
+        throw HttpError(status,
+                        Format("request for {0}{1} failed: {2}", Origin(request.Url),
+                               UrlPart(request.Url, CURLUPART_PATH), outcome.Failure),
+                        outcome.TooLarge);
+    co_return std::move(outcome.Response);
 }
 
 void HttpClient::Poll()

@@ -35,17 +35,21 @@ struct HttpResponse
     std::string Body;
 };
 
-/// No connection, a time-out, an oversized answer, or a status of 400 or above. Its text holds no header and no body.
+/// No connection, a time-out, an oversized answer, or a status of 300 or above. Its text holds no header and no body.
 class HttpError : public std::runtime_error
 {
 public:
-    HttpError(int statusCode, const std::string& message) : std::runtime_error(message), StatusCode(statusCode) {}
+    HttpError(int statusCode, const std::string& message, bool answerTooLarge = false)
+        : std::runtime_error(message), StatusCode(statusCode), AnswerTooLarge(answerTooLarge)
+    {}
 
-    int StatusCode; ///< 0 without a response.
+    int StatusCode;      ///< 0 without a response.
+    bool AnswerTooLarge; ///< The answer passed the request's MaxAnswerBytes.
 };
 
-/// Speaks http and https, verifies certificates and keeps connections alive. Any number of requests may be in flight;
-/// each ends in a later completions phase.
+/// Speaks http and https, verifies certificates and keeps connections alive. Follows no redirect: a status of 300 to
+/// 399 fails the request like one of 400 and above. Any number of requests may be in flight; each ends in a later
+/// completions phase.
 class HttpClient : public Service<HttpClient>
 {
 public:

@@ -15,6 +15,8 @@
 #include "Game/Purchase/OrderJournal.h"
 #include "Game/Utility/LoadingTips.h"
 
+#include <algorithm>
+
 namespace Game::inline Data
 {
 
@@ -90,12 +92,11 @@ Task<> GameDataManager::LoadServerDataAsync()
         std::optional<UnreadableSave> unreadable;
         try
         {
-            const auto response = co_await GameNetManager::Instance()->LoadAllData();
-            if (response.StatusCode == HttpStatus::Ok)
+            const SavedTexts saved = co_await LoadAllDataAsync();
+            unreadable = saved.TooLarge;
+            if (saved.AllData)
             {
-                if (!response.Data || !response.Data->AllData)
-                    throw Error("The back end's answer holds no saves");
-                unreadable = LoadAll(*response.Data->AllData);
+                unreadable = LoadAll(*saved.AllData);
                 if (!unreadable)
                     co_return;
             }
@@ -116,27 +117,70 @@ Task<> GameDataManager::LoadServerDataAsync()
     }
 }
 
+Task<GameDataManager::SavedTexts> GameDataManager::LoadAllDataAsync()
+{
+    auto response = co_await GameNetManager::Instance()->LoadAllData();
+    if (response.StatusCode == HttpStatus::Ok)
+    {
+        if (!response.Data || !response.Data->AllData)
+            throw Error("The back end's answer holds no saves");
+        co_return {std::move(response.Data->AllData)};
+    }
+    if (response.StatusCode != HttpStatus::ContentTooLarge)
+        co_return {};
+
+    CreateStores();
+    std::vector<std::string> names;
+    for (const Ref<GameData>& store : AllStores())
+        names.push_back(store->GetDataName());
+    DestroyStores();
+    OrderedMap<std::string, std::string> allData;
+    for (const std::string& name : names)
+    {
+        const auto save = co_await GameNetManager::Instance()->LoadData(name);
+        if (save.StatusCode == HttpStatus::Ok && save.Data)
+            allData.Set(name, save.Data->Data);
+        else if (save.StatusCode == HttpStatus::ContentTooLarge)
+            co_return {.TooLarge = UnreadableSave{.DataName = name, .TooLarge = true}};
+        else if (save.StatusCode != HttpStatus::NotFound)
+            co_return {};
+    }
+    co_return {std::move(allData)};
+}
+
 std::optional<GameDataManager::UnreadableSave> GameDataManager::LoadAll(
     const OrderedMap<std::string, std::string>& allData)
 {
-    Uploader().ClearQueue();
-    CreateStores();
-    // Goods of orders that were granted, and whose stores the back end never confirmed, come back from the journal.
-    OrderedMap<std::string, std::string> saved = allData;
-    const std::vector<std::string> replayed = OrderJournal::Get().Replay(saved);
-    for (const Ref<GameData>& store : AllStores())
+    // A replayed text that cannot be read goes aside, and the load begins again without it: what the store read of it
+    // before it failed must not stay.
+    while (true)
     {
-        if (!LoadServerData(saved, *store))
+        Uploader().ClearQueue();
+        CreateStores();
+        // Goods of orders that were granted, and whose stores the back end never confirmed, come back from the journal.
+        OrderedMap<std::string, std::string> saved = allData;
+        const std::vector<std::string> replayed = OrderJournal::Get().Replay(saved);
+        const auto refused = std::ranges::find_if(
+            AllStores(), [&](const Ref<GameData>& store) { return !LoadServerData(saved, *store); });
+        if (refused == AllStores().end())
         {
-            UnreadableSave unreadable{store->GetDataName(), saved.At(store->GetDataName())};
-            DestroyStores();
-            return unreadable;
+            CheckSavedTables();
+            for (const std::string& dataName : replayed)
+                OnLocalDataChanged(dataName);
+            return std::nullopt;
         }
+
+        const std::string dataName = (*refused)->GetDataName();
+        DestroyStores();
+        const std::optional<std::string> text = std::ranges::find(replayed, dataName) != replayed.end()
+                                                    ? OrderJournal::Get().DropUnsaved(dataName)
+                                                    : std::nullopt;
+        if (!text)
+            return UnreadableSave{dataName, allData.Contains(dataName) ? allData.At(dataName) : ""};
+        Log::Error(Format("The text of {0} that this device kept for its orders cannot be read, and the back end's is "
+                          "used; that text is {1}",
+                          dataName, KeepOnDevice(dataName, *text)));
     }
-    CheckSavedTables();
-    for (const std::string& dataName : replayed)
-        OnLocalDataChanged(dataName);
-    return std::nullopt;
 }
 
 DataUploader& GameDataManager::Uploader()

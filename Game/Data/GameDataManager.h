@@ -24,9 +24,11 @@ struct ResIcon
 class GameDataManager : public SingletonGameModule<GameDataManager>, public PlayerStores
 {
 public:
-    /// Tries again every second until the load succeeds. When a store's text cannot be read, a message box says so and
-    /// offers to try again or to start that store afresh, which first keeps the text on the back end under a name of
-    /// its own.
+    /// Tries again every second until the load succeeds. When a store's text on the back end cannot be read, or is too
+    /// large to load, a message box says so and offers to try again or to start that store afresh, which first keeps
+    /// the text aside: on the back end as "<store>.unreadable", or in the data directory when the back end refuses it
+    /// as too large. A text of the order journal that cannot be read is kept in the data directory, and the back end's
+    /// own text of that store is used.
     Task<> Startup() override;
     Task<> Shutdown() override;
 
@@ -84,16 +86,32 @@ private:
     {
         std::string DataName;
         std::string Text;
+        /// The text never arrived: alone, it is larger than an answer may be.
+        bool TooLarge = false;
     };
 
     Task<> LoadServerDataAsync();
 
-    /// Loads every store, or answers the first whose text cannot be read; the stores are then gone again.
+    struct SavedTexts
+    {
+        /// None when a request failed.
+        std::optional<OrderedMap<std::string, std::string>> AllData;
+        std::optional<UnreadableSave> TooLarge;
+    };
+
+    /// Every save, one request for each store when all of them together are too large for one answer.
+    Task<SavedTexts> LoadAllDataAsync();
+
+    /// Loads every store, or answers the first whose text on the back end cannot be read; the stores are then gone
+    /// again.
     std::optional<UnreadableSave> LoadAll(const OrderedMap<std::string, std::string>& allData);
 
-    /// Asks the player; an answer to start afresh returns once the back end keeps the text aside and the store is
-    /// cleared.
+    /// Asks the player; an answer to start afresh returns once the text is kept aside and the store is cleared.
     Task<> SettleUnreadableSaveAsync(UnreadableSave unreadable);
+    Task<bool> AskToStartAfreshAsync(std::string message);
+
+    /// In the data directory, one file for each store: the latest. Answers where it went, for the log.
+    static std::string KeepOnDevice(const std::string& dataName, const std::string& text);
     void OnLocalDataChanged(const std::string& dataName);
     void OnPropChanged();
     void OnProgressChanged();

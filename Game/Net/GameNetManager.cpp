@@ -105,9 +105,16 @@ Task<NetResponse<LoadDataResponse>> GameNetManager::LoadData(std::string key)
 
 Task<bool> GameNetManager::SaveData(std::string key, std::string data)
 {
+    co_return co_await SaveDataStatus(std::move(key), std::move(data)) == HttpStatus::Ok;
+}
+
+Task<int> GameNetManager::SaveDataStatus(std::string key, std::string data)
+{
     const auto answer =
-        ProcessNetworkResponse(co_await Post<SaveDataResponse>("/v1/data/" + Segment(key), SaveDataRequest{data}));
-    co_return answer && answer->Saved;
+        ProcessNetworkResponseRaw(co_await Post<SaveDataResponse>("/v1/data/" + Segment(key), SaveDataRequest{data}));
+    if (answer.StatusCode != HttpStatus::Ok)
+        co_return answer.StatusCode;
+    co_return answer.Data&& answer.Data->Saved ? HttpStatus::Ok : HttpStatus::InternalServerError;
 }
 
 Task<std::optional<Order>> GameNetManager::CreateOrder(std::string purchaseItemId)

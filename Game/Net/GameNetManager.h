@@ -37,6 +37,8 @@ public:
 
     /// Whether the server has stored it.
     Task<bool> SaveData(std::string key, std::string data);
+    /// 200 when the server has stored it, and otherwise the failure as NetResponse gives it: 413 for a text too large.
+    Task<int> SaveDataStatus(std::string key, std::string data);
 
     Task<std::optional<Order>> CreateOrder(std::string purchaseItemId);
     Task<std::optional<Order>> GetOrder(std::string orderId);

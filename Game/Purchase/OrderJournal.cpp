@@ -147,6 +147,24 @@ std::vector<std::string> OrderJournal::Replay(OrderedMap<std::string, std::strin
     return replayed;
 }
 
+std::optional<std::string> OrderJournal::DropUnsaved(const std::string& dataName)
+{
+    std::optional<std::string> replayed;
+    for (JournalEntry& entry : m_entries)
+    {
+        if (const std::string* text = entry.Unsaved.Find(dataName))
+        {
+            replayed = *text;
+            entry.Unsaved.Erase(dataName);
+        }
+    }
+    std::erase_if(m_entries,
+                  [](const JournalEntry& entry) { return entry.Step == OrderStep::Granted && entry.Unsaved.empty(); });
+    if (replayed && !Write())
+        Log::Error(Format("The orders of this device still hold the text of {0}, which will be tried again", dataName));
+    return replayed;
+}
+
 void OrderJournal::NoteSaved(const std::string& dataName)
 {
     if (m_isGranting)

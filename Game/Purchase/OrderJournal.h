@@ -4,6 +4,7 @@
 #include "Engine/Core/Service.h"
 #include "Game/Namespaces.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -66,6 +67,9 @@ public:
 
     /// Puts the texts of granted orders in place of the back end's, and answers the names of the stores to upload.
     std::vector<std::string> Replay(OrderedMap<std::string, std::string>& allData) const;
+
+    /// For a store whose replayed text cannot be read: it is no longer replayed. Answers that text, or none.
+    std::optional<std::string> DropUnsaved(const std::string& dataName);
 
     /// What the uploader reports of a store: it was saved, its text is on its way, the back end has confirmed that
     /// text; and whether a confirmation of it matters here.

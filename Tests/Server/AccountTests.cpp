@@ -27,6 +27,26 @@ TEST_F(ServerTest, SavesComeBackExactlyAfterARestart)
     EXPECT_EQ(again.Get("/v1/data/RoleInfo").Body, Json({{"Key", "RoleInfo"}, {"Data", awkward}}));
 }
 
+TEST_F(ServerTest, AStoreKeepsOneCopyAsideAndAFullLoadLeavesItOut)
+{
+    Player player = LogIn("device");
+    const std::string large(3 << 20, 'x');
+    player.Save("AssetsInfo", "{}");
+    for (const std::string& older : {"AssetsInfo.unreadable.1", "AssetsInfo.unreadable.2"})
+        player.Save(older, large);
+    player.Save("RoleInfo.unreadable.1", "role");
+    player.Save("AssetsInfo.unreadableX", "not a copy");
+    EXPECT_EQ(player.AllData(), Json({{"AssetsInfo", "{}"}, {"AssetsInfo.unreadableX", "not a copy"}}));
+
+    player.Save("AssetsInfo.unreadable", "first");
+    player.Save("AssetsInfo.unreadable", "latest");
+    EXPECT_EQ(player.Get("/v1/data/AssetsInfo.unreadable").Body.at("Data"), "latest");
+    EXPECT_EQ(player.Get("/v1/data/AssetsInfo.unreadable.1").Status, 404);
+    EXPECT_EQ(player.Get("/v1/data/AssetsInfo.unreadable.2").Status, 404);
+    EXPECT_EQ(player.Get("/v1/data/RoleInfo.unreadable.1").Body.at("Data"), "role") << "another store's";
+    EXPECT_EQ(player.AllData().size(), 2);
+}
+
 TEST_F(ServerTest, OnlyTheNewestSessionIsAccepted)
 {
     Player replaced = LogIn("device");

@@ -19,6 +19,7 @@ inline std::string FaultText(Fault fault)
     case Fault::ServerError: return "MeetsAServerError";
     case Fault::Garbage: return "IsAnsweredWithGarbage";
     case Fault::AnswerLost: return "LosesItsAnswer";
+    case Fault::TooLarge: return "IsTooLarge";
     default: return "Succeeds";
     }
 }

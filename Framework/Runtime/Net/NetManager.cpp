@@ -17,10 +17,13 @@ Task<HttpResponse> NetManager::SendAsync(HttpRequest request, int timeout)
     }
     catch (const HttpError& failure)
     {
-        if (failure.StatusCode == HttpStatus::Unauthorized)
-            co_return {HttpStatus::Unauthorized};
-        Log::Exception(failure);
-        co_return {HttpStatus::InternalServerError};
+        // What the caller can do something about arrives as itself: a refused session, a missing name, too large a
+        // text. The first two are answers, not faults.
+        const int status = failure.AnswerTooLarge ? HttpStatus::ContentTooLarge : failure.StatusCode;
+        const bool answered = status == HttpStatus::Unauthorized || status == HttpStatus::NotFound;
+        if (!answered)
+            Log::Exception(failure);
+        co_return {answered || status == HttpStatus::ContentTooLarge ? status : HttpStatus::InternalServerError};
     }
 }
 

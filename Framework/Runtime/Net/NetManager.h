@@ -11,13 +11,17 @@ namespace HttpStatus
 {
 inline constexpr int Ok = 200;
 inline constexpr int Unauthorized = 401;
+inline constexpr int NotFound = 404;
+inline constexpr int ContentTooLarge = 413;
 inline constexpr int InternalServerError = 500;
 }
 
 template <class T>
 struct NetResponse
 {
-    /// The server's after a successful transfer; 401 when it refused the session; 500 for every other failure.
+    /// The server's after a successful transfer; 401 when it refused the session; 404 when it has nothing of that name;
+    /// 413 when the request was too large for the server or its answer too large for this client; 500 for every other
+    /// failure.
     int StatusCode = 0;
 
     /// None after a failure, and for an answer without a body.
@@ -56,7 +60,7 @@ public:
     static std::string GetPlatform() { return "android"; }
 
 private:
-    /// A failed transfer answers 401 or 500, and no body.
+    /// A failed transfer answers one of the failures above, and no body.
     static Task<HttpResponse> SendAsync(HttpRequest request, int timeout);
 
     template <class TResponse>

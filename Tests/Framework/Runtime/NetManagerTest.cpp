@@ -2,6 +2,7 @@
 
 #include "Tests/Support/RuntimeTest.h"
 
+#include <atomic>
 #include <httplib.h>
 
 namespace Tests
@@ -10,8 +11,6 @@ namespace
 {
 
 using namespace Framework::Runtime;
-using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::SizeIs;
 
 struct Echo
@@ -27,10 +26,12 @@ struct NetManagerTest : RuntimeTest
     std::string Port = ToText(Server.bind_to_any_port("127.0.0.1"));
     std::string Base = "http://127.0.0.1:" + Port;
     std::thread Serving;
+    std::atomic<int> Echoes = 0;
 
     NetManagerTest()
     {
-        const auto echo = [](const httplib::Request& request, httplib::Response& response) {
+        const auto echo = [this](const httplib::Request& request, httplib::Response& response) {
+            ++Echoes;
             const Echo seen{request.body, request.get_header_value("Content-Type"),
                             request.get_header_value("Platform"), request.get_header_value("Secret")};
             response.body = ToJsonData(seen).ToJson();
@@ -40,9 +41,11 @@ struct NetManagerTest : RuntimeTest
                    [](const auto& request, auto& response) { response.status = ParseInt(request.matches[1].str()); });
         Server.Get("/garbage", [](const auto&, auto& response) { response.body = "<html>"; });
         Server.Get("/slow", [](const auto&, auto&) { std::this_thread::sleep_for(std::chrono::milliseconds(1300)); });
-        Server.Get("/to/(.*)", [this](const auto& request, auto& response) {
-            response.set_redirect(Format("http://{0}:{1}/echo", request.matches[1].str(), Port));
-        });
+        const auto redirect = [this](const httplib::Request& request, httplib::Response& response) {
+            response.set_redirect(Format("http://{0}:{1}/echo", request.matches[2].str(), Port),
+                                  ParseInt(request.matches[1].str()));
+        };
+        Server.Get(R"(/(\d+)/to/(.*))", redirect).Post(R"(/(\d+)/to/(.*))", redirect);
         Serving = std::thread([this] { Server.listen_after_bind(); });
         while (!Server.is_running())
             std::this_thread::yield();
@@ -73,7 +76,7 @@ TEST_F(NetManagerTest, RecordsTravelAsJsonWithTheCommonHeaders)
     EXPECT_EQ(Await(NetManager::Instance()->PostAsync<Echo>(Base + "/echo", {}, 30)).Data.value().Type, "");
 }
 
-TEST_F(NetManagerTest, EveryFailedTransferIs500ButARefusedSession)
+TEST_F(NetManagerTest, EveryFailedTransferIs500ButThoseTheCallerCanActOn)
 {
     struct Case
     {
@@ -82,7 +85,10 @@ TEST_F(NetManagerTest, EveryFailedTransferIs500ButARefusedSession)
     };
     for (const Case& each : {Case{Base + "/status/201", 201, 0},
                              {Base + "/status/401", 401, 0},
+                             {Base + "/status/404", 404, 0},
+                             {Base + "/status/413", 413, 1},
                              {Base + "/status/403", 500, 1},
+                             {Base + "/status/304", 500, 1},
                              {Base + "/status/500", 500, 1},
                              {Base + "/slow", 500, 1, 1},
                              {"http://127.0.0.1:1/", 500, 1}})
@@ -100,13 +106,37 @@ TEST_F(NetManagerTest, WhatCannotBeSentOrReadFailsTheTask)
     EXPECT_THROW(Get(Base + "/echo", "s\r\nEvil: 1"), Error);
     EXPECT_THROW(Get(Base + "/echo\n"), Error);
     EXPECT_THROW(Get("file:///etc/passwd"), Error);
-    EXPECT_THROW(Await(HttpClient::Get().SendAsync({.Url = Base + "/echo", .MaxAnswerBytes = 8})), HttpError);
 }
 
-TEST_F(NetManagerTest, HeadersFollowARedirectOnlyOnTheSameHost)
+TEST_F(NetManagerTest, AnAnswerBeyondTheBoundIsTooLarge)
 {
-    EXPECT_EQ(Get(Base + "/to/127.0.0.1").Data.value().Secret, "s");
-    EXPECT_EQ(Get(Base + "/to/localhost").Data.value().Secret, "");
+    try
+    {
+        Await(HttpClient::Get().SendAsync({.Url = Base + "/echo", .MaxAnswerBytes = 8}));
+        ADD_FAILURE() << "no failure";
+    }
+    catch (const HttpError& failure)
+    {
+        EXPECT_TRUE(failure.AnswerTooLarge);
+    }
+    EXPECT_FALSE(Await(HttpClient::Get().SendAsync({.Url = Base + "/echo", .MaxAnswerBytes = 1000})).Body.empty());
+}
+
+TEST_F(NetManagerTest, NoRedirectIsFollowed)
+{
+    for (const int status : {301, 302, 303, 307, 308})
+    {
+        for (const std::string& host : {"127.0.0.1", "localhost"})
+        {
+            const std::string url = Format("{0}/{1}/to/{2}", Base, status, host);
+            EXPECT_EQ(Get(url).StatusCode, 500) << url;
+            const auto posted = Await(NetManager::Instance()->PostAsync<std::vector<int>, Echo>(url, {1}, {}, 30));
+            EXPECT_EQ(posted.StatusCode, 500) << url;
+            EXPECT_FALSE(posted.Data) << url;
+            EXPECT_THAT(TakeErrors(), SizeIs(2)) << url;
+        }
+    }
+    EXPECT_EQ(Echoes, 0) << "the address that a redirect names hears nothing";
 }
 
 }

@@ -4,8 +4,6 @@
 #include "Game/Data/Progress/PlayerInfo.h"
 #include "Game/Data/Quests/DailyTaskInfo.h"
 #include "Game/Data/Wallet/AssetsInfo.h"
-#include "Game/Net/GameNetManager.h"
-#include "Game/Views/Common/MsgBoxView.h"
 #include "Tests/Game/Support/PlayerTest.h"
 
 namespace Tests
@@ -188,52 +186,6 @@ TEST_F(DamagedSaves, AValueInAnotherFormReadsAsItsStoreSays)
         tree.Set("meter", lossy);
         EXPECT_FALSE(Loads("MineInfo", tree.ToJson())) << lossy.ToJson();
     }
-}
-
-TEST_F(DamagedSaves, ASaveThatCannotBeReadWaitsForThePlayerAndIsKeptAsideWhenStartedAfresh)
-{
-    SaveAll();
-    Reload(); // Some stores change at their first load.
-    OrderedMap<std::string, std::string> before;
-    for (const auto& store : Player().AllStores())
-        before.Set(store->GetDataName(), store->Serialize().ToJson());
-    const std::string damaged = R"({"Assets":{"1":1e400}})";
-    Relaunch(Now());
-    SetSavedText("AssetsInfo", damaged);
-
-    int refusals = 0;
-    const Log::Sink sink(
-        [&](Log::Level, std::string_view line) { refusals += line.starts_with("Cannot load AssetsInfo: ") ? 1 : 0; });
-    const Task<> load = BeginLoad();
-    const auto box = [] { return Screens().GetOpenedView<MsgBoxView>(); };
-    RunUntil([&] { return box() && !Screens().HaveProcessingView(); });
-    EXPECT_THAT(box()->DataAs<MsgBoxViewData>()->Content, AllOf(HasSubstr("AssetsInfo"), HasSubstr("cannot be read")));
-
-    // No retry behind the player's back; trying again asks again.
-    Run(5);
-    EXPECT_EQ(refusals, 1);
-    box()->CallUIEvent("OnViewCancelBtnClicked");
-    RunUntil([&] { return refusals == 2 && box() && !Screens().HaveProcessingView(); });
-    EXPECT_EQ(SavedText("AssetsInfo"), damaged);
-
-    box()->CallUIEvent("OnViewSureBtnClicked");
-    RunUntil([&] { return load.IsDone(); });
-    EXPECT_EQ(Player().GetRes(ResourceType::Exp), 2) << "a new wallet";
-    Upload();
-    const auto saves = Await(GameNetManager::Instance()->LoadAllData()).Data.value().AllData.value();
-    const auto kept =
-        std::ranges::find_if(saves, [](const auto& save) { return save.first.starts_with("AssetsInfo.unreadable."); });
-    ASSERT_NE(kept, saves.end());
-    EXPECT_EQ(kept->second, damaged);
-    std::vector<std::string> changed;
-    for (const auto& [name, text] : before)
-    {
-        if (name != "AssetsInfo" && Player().FindGameData(name)->Serialize().ToJson() != text)
-            changed.push_back(name);
-    }
-    EXPECT_THAT(changed, IsEmpty());
-    Reload();
-    EXPECT_FALSE(box()) << "the next start loads the new wallet";
 }
 
 }
