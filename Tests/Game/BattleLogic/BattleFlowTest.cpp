@@ -139,13 +139,20 @@ TEST_F(BattleFlowTest, NothingGrowsInAnHourWithFivePartnersAndSixSkills)
     Ring->AfterWin = [] { Fight(DorvoEnemyGroup("101,4;102,3;103,1"), {30, 0.01, 30, 0.01, 1}, false); };
     Ring->AfterWin();
 
+    // The counts are taken as the next wave walks in, and the skills go on until then: the shots alone take some three
+    // minutes over a wave's boss.
     const auto fightFor = [this](int minutes) {
-        for (int second = 0; second < minutes * 60; ++second)
+        constexpr std::array Skills{2101, 2103, 2104, 2105, 2108, 2109};
+        const int perSecond = ToInt(1 / Runtime::FrameTime);
+        const int frames = minutes * 60 * perSecond;
+        for (int frame = 0; frame < frames || Battle().GetBattleState() != DorvoBattleState::SBS_MoveIng; ++frame)
         {
-            Battle().ReleaseSkillAsync(std::array{2101, 2103, 2104, 2105, 2108, 2109}.at(second % 6)).Forget();
-            Run(1);
+            if (frame > frames + 3 * 60 * perSecond)
+                throw Error("no wave was won in three minutes of skills");
+            if (frame % perSecond == 0)
+                Battle().ReleaseSkillAsync(Skills.at(static_cast<size_t>(frame / perSecond) % Skills.size())).Forget();
+            Step();
         }
-        RunUntil([] { return Battle().GetBattleState() == DorvoBattleState::SBS_MoveIng; });
         return std::array{ObjectStore::Get().Count(), Tweens::Get().Count(), Scheduler::Get().TaskCount(),
                           Assets().HoldCount()};
     };
