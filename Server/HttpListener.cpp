@@ -163,11 +163,7 @@ private:
                 const int socket = events.at(index).data.fd;
                 incoming = incoming || socket == svr_sock_;
                 if (const auto open = m_open.find(socket); open != m_open.end())
-                {
-                    open->second->Busy = true;
-                    m_ready.push_back(open->second.get());
-                    m_wake.notify_one();
-                }
+                    Arrived(*open->second);
             }
             // After the events, so that a connection closed to make room cannot be mistaken for a new one.
             CloseIdle();
@@ -180,6 +176,22 @@ private:
             if (incoming)
                 Accept();
         }
+    }
+
+    /// A request goes to a worker once its head is whole. Until then the connection stays idle, and is closed as
+    /// such, so that a client that sends its head slowly holds no thread.
+    void Arrived(Connection& connection)
+    {
+        const int socket = connection.Stream.socket();
+        switch (connection.Stream.TakeArrived())
+        {
+        case SocketStream::Arrival::Closed: return Close(socket);
+        case SocketStream::Arrival::Partial: return Watch(socket, EPOLL_CTL_MOD, EPOLLIN | EPOLLONESHOT);
+        case SocketStream::Arrival::Head: break;
+        }
+        connection.Busy = true;
+        m_ready.push_back(&connection);
+        m_wake.notify_one();
     }
 
     void Accept()
@@ -265,6 +277,7 @@ private:
             {
                 connection->Busy = false;
                 connection->IdleSince = Clock::now();
+                connection->Stream.Rest();
                 Watch(socket, EPOLL_CTL_MOD, EPOLLIN | EPOLLONESHOT);
             }
         }
@@ -280,7 +293,7 @@ private:
             bool closed = false;
             if (!process_request(connection.Stream, false, closed, Normalise) || closed)
                 return false;
-        } while (connection.Stream.HasBuffered());
+        } while (connection.Stream.HasHead());
         return true;
     }
     catch (const std::exception&)

@@ -12,6 +12,8 @@ namespace
 {
 
 constexpr size_t ReadAhead = 16 << 10;
+/// Beyond this a head is passed on, for httplib to refuse.
+constexpr size_t LongestHead = 64 << 10;
 
 void IpAndPort(const sockaddr_storage& address, std::string& ip, int& port)
 {
@@ -25,6 +27,39 @@ void IpAndPort(const sockaddr_storage& address, std::string& ip, int& port)
     port = ntohs(isV4 ? v4.sin_port : v6.sin6_port);
 }
 
+}
+
+SocketStream::Arrival SocketStream::TakeArrived()
+{
+    m_buffer.erase(0, m_taken);
+    m_taken = 0;
+    while (!HasHead())
+    {
+        const size_t had = m_buffer.size();
+        m_buffer.resize(had + ReadAhead);
+        const ssize_t received = recv(m_socket, m_buffer.data() + had, ReadAhead, MSG_DONTWAIT);
+        m_buffer.resize(had + std::max<ssize_t>(received, 0));
+        if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            return Arrival::Partial;
+        if (received <= 0)
+            return Arrival::Closed;
+    }
+    return Arrival::Head;
+}
+
+bool SocketStream::HasHead() const
+{
+    const std::string_view waiting = std::string_view(m_buffer).substr(m_taken);
+    return waiting.size() >= LongestHead || waiting.find("\r\n\r\n") != std::string_view::npos;
+}
+
+void SocketStream::Rest()
+{
+    if (!HasBuffered())
+    {
+        m_buffer = {};
+        m_taken = 0;
+    }
 }
 
 bool SocketStream::WaitFor(short event) const

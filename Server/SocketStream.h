@@ -16,9 +16,21 @@ class SocketStream : public httplib::Stream
 public:
     SocketStream(int socket, int stopSignal) : m_socket(socket), m_stopSignal(stopSignal) {}
 
+    enum class Arrival
+    {
+        Closed,
+        Partial,
+        /// A request's head, which is as far as a client can stall before a thread takes it.
+        Head,
+    };
+    /// Takes what has arrived, without waiting.
+    Arrival TakeArrived();
+    /// Whether what has arrived and is not yet taken holds a request's whole head, or as much as a head may hold.
+    bool HasHead() const;
+    /// Lets go of the buffer while nothing waits in it, so that an idle connection costs little.
+    void Rest();
+
     void SetDeadline(Clock::time_point deadline) { m_deadline = deadline; }
-    /// Whether bytes that have been read are still to be taken, as when a client sends its next request early.
-    bool HasBuffered() const { return m_taken < m_buffer.size(); }
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -29,6 +41,7 @@ public:
     int socket() const override { return m_socket; }
 
 private:
+    bool HasBuffered() const { return m_taken < m_buffer.size(); }
     bool WaitFor(short event) const;
 
     int m_socket;

@@ -15,12 +15,13 @@ long Threads()
     return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/task"));
 }
 
-/// Whether the server closes the connection before the time is out.
-bool ClosedWithin(int socket, int milliseconds)
+/// Whether the server closes the connection before the deadline.
+bool ClosedBy(int socket, std::chrono::steady_clock::time_point deadline)
 {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd wait = {socket, POLLIN, 0};
     char byte = 0;
-    return poll(&wait, 1, milliseconds) == 1 && recv(socket, &byte, 1, 0) == 0;
+    return poll(&wait, 1, static_cast<int>(std::max<int64_t>(left.count(), 0))) == 1 && recv(socket, &byte, 1, 0) == 0;
 }
 
 }
@@ -38,12 +39,35 @@ TEST_F(ServerTest, IdleConnectionsHoldNoThreadAndAreClosedInTime)
     Player player = LogIn("device");
     EXPECT_EQ(player.Save("A", "kept").Status, 200);
     EXPECT_EQ(Threads(), threads);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    EXPECT_EQ(std::ranges::count_if(idle, [&](int socket) { return ClosedBy(socket, deadline); }), 300);
     for (const int socket : idle)
-    {
-        EXPECT_TRUE(ClosedWithin(socket, 5000));
         close(socket);
-    }
     EXPECT_EQ(player.AllData(), Json({{"A", "kept"}})) << "the player's own connection opens again";
+}
+
+TEST_F(ServerTest, ClientsThatStallDoNotHoldUpThePlayer)
+{
+    // A head that stalls holds no worker at all; a body that stalls holds one until the request's time is up.
+    const std::string head = "POST /apple/dorvo/v1/data/A HTTP/1.1\r\nHost: a\r\nContent-Length: 100\r\n";
+    const std::pair<std::chrono::milliseconds, std::string> cases[] = {{std::chrono::minutes(1), head},
+                                                                       {std::chrono::milliseconds(200), head + "\r\n{"}};
+    for (const auto& [time, part] : cases)
+    {
+        m_server.reset();
+        m_options.Limits.Workers = 1;
+        m_options.Limits.Request = time;
+        m_server.emplace(m_options);
+        std::vector<int> stalled;
+        for (int count = 0; count < 3; ++count)
+        {
+            stalled.push_back(Connect(m_server->BaseAddress()));
+            send(stalled.back(), part.data(), part.size(), MSG_NOSIGNAL);
+        }
+        EXPECT_EQ(LogIn("device").Save("A", "kept").Status, 200) << part;
+        for (const int socket : stalled)
+            close(socket);
+    }
 }
 
 TEST_F(ServerTest, EveryRefusalSaysWhy)
