@@ -178,8 +178,8 @@ private:
         }
     }
 
-    /// A request goes to a worker once its head is whole. Until then the connection stays idle, and is closed as
-    /// such, so that a client that sends its head slowly holds no thread.
+    /// A request goes to a worker once it has arrived. Until then the connection stays idle, and is closed as such, so
+    /// that a client that sends slowly holds no thread.
     void Arrived(Connection& connection)
     {
         const int socket = connection.Stream.socket();
@@ -187,7 +187,7 @@ private:
         {
         case SocketStream::Arrival::Closed: return Close(socket);
         case SocketStream::Arrival::Partial: return Watch(socket, EPOLL_CTL_MOD, EPOLLIN | EPOLLONESHOT);
-        case SocketStream::Arrival::Head: break;
+        case SocketStream::Arrival::Request: break;
         }
         connection.Busy = true;
         m_ready.push_back(&connection);
@@ -293,7 +293,7 @@ private:
             bool closed = false;
             if (!process_request(connection.Stream, false, closed, Normalise) || closed)
                 return false;
-        } while (connection.Stream.HasHead());
+        } while (connection.Stream.HasRequest());
         return true;
     }
     catch (const std::exception&)

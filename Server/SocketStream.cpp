@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdlib>
 
 namespace Server
 {
@@ -14,6 +16,8 @@ namespace
 constexpr size_t ReadAhead = 16 << 10;
 /// Beyond this a head is passed on, for httplib to refuse.
 constexpr size_t LongestHead = 64 << 10;
+/// A body up to this long has arrived whole before a worker takes its request; a longer one is read by the worker.
+constexpr size_t LongestAwaitedBody = 64 << 10;
 
 void IpAndPort(const sockaddr_storage& address, std::string& ip, int& port)
 {
@@ -27,13 +31,23 @@ void IpAndPort(const sockaddr_storage& address, std::string& ip, int& port)
     port = ntohs(isV4 ? v4.sin_port : v6.sin6_port);
 }
 
+/// The Content-Length of a head that has one, or 0.
+uint64_t DeclaredLength(std::string_view head)
+{
+    std::string lower(head);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string_view name = "\r\ncontent-length:";
+    const size_t at = lower.find(name);
+    return at == std::string::npos ? 0 : std::strtoull(lower.c_str() + at + name.size(), nullptr, 10);
+}
+
 }
 
 SocketStream::Arrival SocketStream::TakeArrived()
 {
     m_buffer.erase(0, m_taken);
     m_taken = 0;
-    while (!HasHead())
+    while (!HasRequest())
     {
         const size_t had = m_buffer.size();
         m_buffer.resize(had + ReadAhead);
@@ -44,13 +58,17 @@ SocketStream::Arrival SocketStream::TakeArrived()
         if (received <= 0)
             return Arrival::Closed;
     }
-    return Arrival::Head;
+    return Arrival::Request;
 }
 
-bool SocketStream::HasHead() const
+bool SocketStream::HasRequest() const
 {
     const std::string_view waiting = std::string_view(m_buffer).substr(m_taken);
-    return waiting.size() >= LongestHead || waiting.find("\r\n\r\n") != std::string_view::npos;
+    const size_t headEnd = waiting.find("\r\n\r\n");
+    if (headEnd == std::string_view::npos)
+        return waiting.size() >= LongestHead;
+    const uint64_t body = DeclaredLength(waiting.substr(0, headEnd + 2));
+    return body > LongestAwaitedBody || waiting.size() - (headEnd + 4) >= body;
 }
 
 void SocketStream::Rest()

@@ -20,13 +20,13 @@ public:
     {
         Closed,
         Partial,
-        /// A request's head, which is as far as a client can stall before a thread takes it.
-        Head,
+        Request,
     };
     /// Takes what has arrived, without waiting.
     Arrival TakeArrived();
-    /// Whether what has arrived and is not yet taken holds a request's whole head, or as much as a head may hold.
-    bool HasHead() const;
+    /// Whether what has arrived and is not yet taken is a request that a worker can answer without waiting for the
+    /// client: its whole head, and its whole body unless that is long. A head too long to wait for counts as whole.
+    bool HasRequest() const;
     /// Lets go of the buffer while nothing waits in it, so that an idle connection costs little.
     void Rest();
 

@@ -48,10 +48,13 @@ TEST_F(ServerTest, IdleConnectionsHoldNoThreadAndAreClosedInTime)
 
 TEST_F(ServerTest, ClientsThatStallDoNotHoldUpThePlayer)
 {
-    // A head that stalls holds no worker at all; a body that stalls holds one until the request's time is up.
-    const std::string head = "POST /apple/dorvo/v1/data/A HTTP/1.1\r\nHost: a\r\nContent-Length: 100\r\n";
-    const std::pair<std::chrono::milliseconds, std::string> cases[] = {{std::chrono::minutes(1), head},
-                                                                       {std::chrono::milliseconds(200), head + "\r\n{"}};
+    // A request that stalls holds no worker until it has arrived, or, with a long body, until its time is up.
+    const std::string head = "POST /apple/dorvo/v1/data/A HTTP/1.1\r\nHost: a\r\nContent-Length: ";
+    const std::pair<std::chrono::milliseconds, std::string> cases[] = {
+        {std::chrono::minutes(1), head},
+        {std::chrono::minutes(1), head + "100\r\n\r\n{"},
+        {std::chrono::milliseconds(200), head + "100000\r\n\r\n{"},
+    };
     for (const auto& [time, part] : cases)
     {
         m_server.reset();
