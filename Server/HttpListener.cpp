@@ -187,12 +187,15 @@ private:
         {
         case SocketStream::Arrival::Closed: return Close(socket);
         case SocketStream::Arrival::Partial: return Watch(socket, EPOLL_CTL_MOD, EPOLLIN | EPOLLONESHOT);
-        case SocketStream::Arrival::Request: break;
+        case SocketStream::Arrival::Whole: m_whole.push_back(&connection); break;
+        case SocketStream::Arrival::Long: m_long.push_back(&connection); break;
         }
         connection.Busy = true;
-        m_ready.push_back(&connection);
         m_wake.notify_one();
     }
+
+    /// Long bodies take at most half of the workers, so that short requests, the game's among them, always find one.
+    bool MayTakeLong() const { return !m_long.empty() && m_readingLong < std::max(1, m_limits.Workers / 2); }
 
     void Accept()
     {
@@ -260,16 +263,25 @@ private:
         while (true)
         {
             Connection* connection = nullptr;
+            bool isLong = false;
             {
                 std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_stopping || !m_ready.empty(); });
+                m_wake.wait(lock, [this] { return m_stopping || !m_whole.empty() || MayTakeLong(); });
                 if (m_stopping)
                     return;
-                connection = m_ready.front();
-                m_ready.pop_front();
+                isLong = m_whole.empty();
+                auto& queue = isLong ? m_long : m_whole;
+                connection = queue.front();
+                queue.pop_front();
+                m_readingLong += isLong ? 1 : 0;
             }
             const bool open = Converse(*connection);
             const std::scoped_lock lock(m_mutex);
+            if (isLong)
+            {
+                --m_readingLong;
+                m_wake.notify_one();
+            }
             const int socket = connection->Stream.socket();
             if (!open || m_stopping)
                 Close(socket);
@@ -293,7 +305,7 @@ private:
             bool closed = false;
             if (!process_request(connection.Stream, false, closed, Normalise) || closed)
                 return false;
-        } while (connection.Stream.HasRequest());
+        } while (connection.Stream.Waiting() != SocketStream::Arrival::Partial);
         return true;
     }
     catch (const std::exception&)
@@ -329,7 +341,9 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::map<int, std::unique_ptr<Connection>> m_open;
-    std::deque<Connection*> m_ready;
+    std::deque<Connection*> m_whole;
+    std::deque<Connection*> m_long;
+    int m_readingLong = 0;
     bool m_stopping = false;
     std::optional<Clock::time_point> m_acceptResumes;
     std::thread m_poller;

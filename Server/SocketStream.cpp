@@ -47,7 +47,7 @@ SocketStream::Arrival SocketStream::TakeArrived()
 {
     m_buffer.erase(0, m_taken);
     m_taken = 0;
-    while (!HasRequest())
+    while (Waiting() == Arrival::Partial)
     {
         const size_t had = m_buffer.size();
         m_buffer.resize(had + ReadAhead);
@@ -58,17 +58,19 @@ SocketStream::Arrival SocketStream::TakeArrived()
         if (received <= 0)
             return Arrival::Closed;
     }
-    return Arrival::Request;
+    return Waiting();
 }
 
-bool SocketStream::HasRequest() const
+SocketStream::Arrival SocketStream::Waiting() const
 {
     const std::string_view waiting = std::string_view(m_buffer).substr(m_taken);
     const size_t headEnd = waiting.find("\r\n\r\n");
     if (headEnd == std::string_view::npos)
-        return waiting.size() >= LongestHead;
+        return waiting.size() >= LongestHead ? Arrival::Long : Arrival::Partial;
     const uint64_t body = DeclaredLength(waiting.substr(0, headEnd + 2));
-    return body > LongestAwaitedBody || waiting.size() - (headEnd + 4) >= body;
+    if (body > LongestAwaitedBody)
+        return Arrival::Long;
+    return waiting.size() - (headEnd + 4) >= body ? Arrival::Whole : Arrival::Partial;
 }
 
 void SocketStream::Rest()

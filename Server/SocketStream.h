@@ -20,13 +20,15 @@ public:
     {
         Closed,
         Partial,
-        Request,
+        /// A request that a worker can answer without waiting for the client.
+        Whole,
+        /// A request whose head has arrived and whose long body a worker is to read.
+        Long,
     };
-    /// Takes what has arrived, without waiting.
+    /// Takes what has arrived, without waiting, and tells what it amounts to.
     Arrival TakeArrived();
-    /// Whether what has arrived and is not yet taken is a request that a worker can answer without waiting for the
-    /// client: its whole head, and its whole body unless that is long. A head too long to wait for counts as whole.
-    bool HasRequest() const;
+    /// What has arrived and is not yet taken amounts to. A head too long to wait for counts as long.
+    Arrival Waiting() const;
     /// Lets go of the buffer while nothing waits in it, so that an idle connection costs little.
     void Rest();
 
