@@ -194,8 +194,9 @@ private:
         m_wake.notify_one();
     }
 
-    /// Long bodies take at most half of the workers, so that short requests, the game's among them, always find one.
-    bool MayTakeLong() const { return !m_long.empty() && m_readingLong < std::max(1, m_limits.Workers / 2); }
+    /// Long bodies take at most a quarter of the workers, so that short requests, the game's among them, always find
+    /// one, and wait for the database behind few long ones.
+    bool MayTakeLong() const { return !m_long.empty() && m_readingLong < std::max(1, m_limits.Workers / 4); }
 
     void Accept()
     {
