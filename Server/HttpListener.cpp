@@ -9,6 +9,7 @@
 #include <sys/eventfd.h>
 
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -93,6 +94,12 @@ public:
         fcntl(svr_sock_, F_SETFL, fcntl(svr_sock_, F_GETFL) | O_NONBLOCK);
         m_stopSignal = eventfd(0, EFD_CLOEXEC);
         m_epoll = epoll_create1(EPOLL_CLOEXEC);
+        if (m_stopSignal < 0 || m_epoll < 0)
+        {
+            const std::string reason = strerror(errno);
+            Stop();
+            throw std::runtime_error(fmt::format("Cannot listen on port {}: {}", Port, reason));
+        }
         Watch(svr_sock_, EPOLL_CTL_ADD, EPOLLIN);
         Watch(m_stopSignal, EPOLL_CTL_ADD, EPOLLIN);
         try

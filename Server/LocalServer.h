@@ -20,6 +20,7 @@ struct Options
     bool Durable = true;
     /// 0 takes any free port.
     int Port = 0;
+    /// What the listener spends at most; tests make it smaller.
     Server::Limits Limits;
 };
 
