@@ -3,8 +3,8 @@
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
-#include <httplib.h>
 #include <fmt/format.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -29,7 +29,8 @@ public:
     BackEnd()
     {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dorvo-server");
-        const std::string command = fmt::format("echo $$; exec '{}' --data-dir '{}'", program.string(), m_folder.Path());
+        const std::string command =
+            fmt::format("echo $$; exec '{}' --data-dir '{}'", program.string(), m_folder.Path());
         m_output = popen(command.c_str(), "r");
         m_id = std::stoi(ReadLine());
         const std::string address = ReadLine();
@@ -107,8 +108,9 @@ public:
     {
         const auto result = m_http.Post("/apple/dorvo" + path, {{"Session-Id", m_session}}, body, "application/json");
         if (!result || result->status != 200)
-            throw std::runtime_error(fmt::format("the back end answered {} with {}", path,
-                                                 result ? std::to_string(result->status) : httplib::to_string(result.error())));
+            throw std::runtime_error(
+                fmt::format("the back end answered {} with {}", path,
+                            result ? std::to_string(result->status) : httplib::to_string(result.error())));
         return result->body;
     }
 

@@ -22,9 +22,8 @@ public:
     explicit ServerProcess(const Options& options, const std::string& setUp = "true")
     {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dorvo-server");
-        const std::string command =
-            fmt::format("echo $$; {}; exec '{}' --data-dir '{}' --shop-table '{}'", setUp, program.string(),
-                        options.DataDir.string(), options.ShopTable.string());
+        const std::string command = fmt::format("echo $$; {}; exec '{}' --data-dir '{}' --shop-table '{}'", setUp,
+                                                program.string(), options.DataDir.string(), options.ShopTable.string());
         m_output = popen(command.c_str(), "r");
         m_id = std::stoi(ReadLine());
         BaseAddress = ReadLine();
@@ -159,7 +158,8 @@ TEST_F(ServerTest, AReadOnlyDatabaseSaysSo)
 {
     m_server.reset();
     const auto file = m_options.DataDir / "server.db";
-    std::filesystem::permissions(m_options.DataDir, std::filesystem::perms::owner_all | std::filesystem::perms::others_read |
+    std::filesystem::permissions(m_options.DataDir, std::filesystem::perms::owner_all |
+                                                        std::filesystem::perms::others_read |
                                                         std::filesystem::perms::others_exec);
     const std::filesystem::perms readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::others_read;
     std::filesystem::permissions(m_options.ShopTable, readOnly);
@@ -169,8 +169,8 @@ TEST_F(ServerTest, AReadOnlyDatabaseSaysSo)
         EXPECT_THAT(StartError(m_options), HasSubstr("the file is read-only"));
     }
     std::filesystem::permissions(file, std::filesystem::perms::all);
-    std::filesystem::permissions(m_options.DataDir, std::filesystem::perms::owner_all | readOnly |
-                                                        std::filesystem::perms::others_exec);
+    std::filesystem::permissions(m_options.DataDir,
+                                 std::filesystem::perms::owner_all | readOnly | std::filesystem::perms::others_exec);
     {
         const AsSomeoneElse someoneElse;
         EXPECT_THAT(StartError(m_options), HasSubstr("their folder is read-only"));

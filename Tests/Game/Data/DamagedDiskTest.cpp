@@ -54,8 +54,7 @@ TEST_F(DamagedDisk, ATextLeftWithoutUtf8IsShownAsTheUnreadableSaveOfItsStore)
     const Task<> load = BeginLoad();
     const auto box = [] { return Screens().GetOpenedView<MsgBoxView>(); };
     RunUntil([&] { return box() && !Screens().HaveProcessingView(); });
-    EXPECT_THAT(box()->DataAs<MsgBoxViewData>()->Content,
-                HasSubstr("The saved PlayerInfo cannot be read"));
+    EXPECT_THAT(box()->DataAs<MsgBoxViewData>()->Content, HasSubstr("The saved PlayerInfo cannot be read"));
 }
 
 }
