@@ -7,6 +7,7 @@
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 
 #include <condition_variable>
 #include <cstring>
@@ -67,7 +68,7 @@ class HttpListener::Connections : httplib::Server
 {
 public:
     Connections(int port, const Limits& limits, HttpListener::Handler handler)
-        : m_limits(limits), m_handler(std::move(handler))
+        : m_limits(limits), m_mostConnections(MostConnections(limits)), m_handler(std::move(handler))
     {
         // A path may hold any byte, a line break too, and reaches the handler.
         Get("[\\s\\S]*", [this](const auto& request, auto& response) { Send(Handle(request, {}), response); });
@@ -209,7 +210,7 @@ private:
     {
         while (true)
         {
-            if (std::ssize(m_open) >= m_limits.Connections && !CloseLongestIdle())
+            if (std::ssize(m_open) >= m_mostConnections && !CloseLongestIdle())
                 return PauseAccepting();
             const int socket = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (socket < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
@@ -342,7 +343,17 @@ private:
         return m_handler({request.method, request.path, request.get_header_value("Session-Id"), std::move(body)});
     }
 
+    /// The program around the back end needs descriptors too, the game its files and its own requests: connections
+    /// take at most half of them, so that clients alone never fill the table.
+    static int MostConnections(const Limits& limits)
+    {
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        return static_cast<int>(std::min<rlim_t>(limits.Connections, files.rlim_cur / 2));
+    }
+
     const Limits m_limits;
+    const int m_mostConnections;
     const HttpListener::Handler m_handler;
     int m_stopSignal = -1;
     int m_epoll = -1;

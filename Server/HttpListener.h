@@ -14,7 +14,8 @@ struct Limits
 {
     /// Threads that answer requests, made at the start; further requests wait for one of them.
     int Workers = 8;
-    /// Open connections; beyond them, the one idle for longest is closed to make room.
+    /// Open connections, and at most half the descriptors that the process may have; beyond them, the one idle for
+    /// longest is closed to make room.
     int Connections = 512;
     /// A connection that sends nothing for this long is closed.
     std::chrono::milliseconds Idle{5000};

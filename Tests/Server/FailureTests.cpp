@@ -115,7 +115,7 @@ void Damage(const std::filesystem::path& file, const std::string& what, const st
 
 }
 
-TEST_F(ServerTest, AFullFileTableStillLetsThePlayerIn)
+TEST_F(ServerTest, MoreClientsThanDescriptorsStillLetThePlayerIn)
 {
     m_server.reset();
     const ServerProcess process(m_options, "ulimit -n 40");
