@@ -1,5 +1,7 @@
 #include "Server/Api.h"
 
+#include "Server/SavedText.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -72,15 +74,19 @@ Json Auth(const Call& call)
     return {{"UserId", login.UserId}, {"SessionId", login.SessionId}, {"FirstLogin", login.FirstLogin}};
 }
 
+// One damaged save must not keep the account from loading the others.
 Json LoadAllData(const Call& call)
 {
-    return {{"AllData", call.Data.LoadAll(call.UserId)}};
+    Json texts = Json::object();
+    for (auto& [name, text] : call.Data.LoadAll(call.UserId))
+        texts[Carriable(name)] = Carriable(std::move(text));
+    return {{"AllData", std::move(texts)}};
 }
 
 Json LoadData(const Call& call)
 {
-    if (const auto text = call.Data.Load(call.UserId, call.Subject))
-        return {{"Key", call.Subject}, {"Data", *text}};
+    if (auto text = call.Data.Load(call.UserId, call.Subject))
+        return {{"Key", call.Subject}, {"Data", Carriable(std::move(*text))}};
     throw Refused(Status::NotFound, "nothing is saved under that name");
 }
 
@@ -196,7 +202,9 @@ try
         const auto userId = route.Needs == Access::Session ? database.FindUser(request.SessionId) : "";
         if (!userId)
             return Refusal(Status::Unauthorized, "no such session");
-        return {Status::Ok, route.Endpoint({database, items, request.Body, *subject, *userId}).dump()};
+        // Anything else that a damaged disk has left no UTF-8 is answered as near as it can be, not refused for ever.
+        const Json answer = route.Endpoint({database, items, request.Body, *subject, *userId});
+        return {Status::Ok, answer.dump(-1, ' ', false, Json::error_handler_t::replace)};
     }
     return Refusal(Status::NotFound, "no such endpoint");
 }

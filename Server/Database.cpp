@@ -6,6 +6,7 @@
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace Server
 {
@@ -68,20 +69,46 @@ void Prepare(SQLite::Database& sql, bool durable)
 
 }
 
-Database::Database(const std::filesystem::path& file, bool durable)
+Database::Database(const std::filesystem::path& file, bool durable) : m_file(file)
 {
     try
     {
         std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
         m_sql = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        // SQLite quietly opens a file that it may not write for reading, and then fails with a vague error.
+        if (sqlite3_db_readonly(m_sql->getHandle(), "main") == 1)
+            throw std::runtime_error("the file is read-only");
         Prepare(*m_sql, durable);
+        m_identity = Identify();
     }
     catch (const std::exception& error)
     {
-        const bool held = m_sql && m_sql->getErrorCode() == SQLITE_BUSY;
-        throw std::runtime_error(fmt::format("Cannot open the saved games in {}: {}", file.string(),
-                                             held ? "another running game holds them" : error.what()));
+        const int code = m_sql ? m_sql->getExtendedErrorCode() : SQLITE_OK;
+        const char* reason = code == SQLITE_BUSY                 ? "another running game holds them"
+                             : code == SQLITE_READONLY_DIRECTORY ? "their folder is read-only"
+                                                                 : error.what();
+        throw std::runtime_error(fmt::format("Cannot open the saved games in {}: {}", file.string(), reason));
     }
+}
+
+std::array<Database::FileIdentity, 2> Database::Identify() const
+{
+    std::array<FileIdentity, 2> identity;
+    const std::string names[] = {m_file.string(), m_file.string() + "-wal"};
+    for (size_t index = 0; index < identity.size(); ++index)
+    {
+        if (struct stat status{}; stat(names[index].c_str(), &status) == 0)
+            identity.at(index) = {status.st_dev, status.st_ino};
+    }
+    return identity;
+}
+
+void Database::ExpectFilesInPlace() const
+{
+    if (Identify() != m_identity)
+        throw std::runtime_error(fmt::format("the saved games in {} were removed or replaced while the back end ran, "
+                                             "so no change is kept until it starts again",
+                                             m_file.string()));
 }
 
 Database::~Database() = default;
@@ -94,6 +121,7 @@ Login Database::LogIn(const std::string& authType, const std::string& token)
                           "INSERT INTO accounts VALUES (?, ?, ?, ?) ON CONFLICT (auth_type, token_digest) "
                           "DO UPDATE SET session_digest = excluded.session_digest RETURNING user_id",
                           newUserId, authType, Digest(token), Digest(sessionId));
+    ExpectFilesInPlace();
     const std::string& userId = rows.at(0)[0];
     return {userId, sessionId, userId == newUserId};
 }
@@ -112,6 +140,7 @@ void Database::Save(const std::string& userId, const std::string& name, const st
     Run(*m_sql, "INSERT INTO saves VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET text = excluded.text", userId, name,
         text);
     whole.commit();
+    ExpectFilesInPlace();
 }
 
 std::optional<std::string> Database::Load(const std::string& userId, const std::string& name)
@@ -135,6 +164,7 @@ Order Database::CreateOrder(const std::string& userId, const PurchaseItem& item)
     Order order{RandomHex(16), userId, item};
     Run(*m_sql, "INSERT INTO orders VALUES (NULL, ?, ?, ?, ?, ?, ?)", order.Id, userId, item.Id, item.ProductId,
         item.Price, Pending);
+    ExpectFilesInPlace();
     return order;
 }
 
@@ -154,7 +184,9 @@ bool Database::MarkPaid(const std::string& userId, const std::string& productId)
         "UPDATE orders SET state = ? WHERE number = "
         "(SELECT max(number) FROM orders WHERE user_id = ? AND product_id = ? AND state = ?)",
         Paid, userId, productId, Pending);
-    return m_sql->getChanges() > 0;
+    const bool paid = m_sql->getChanges() > 0;
+    ExpectFilesInPlace();
+    return paid;
 }
 
 std::vector<std::string> Database::Ship(const std::string& userId, const std::optional<std::string>& orderId)
@@ -164,6 +196,7 @@ std::vector<std::string> Database::Ship(const std::string& userId, const std::op
     std::vector<std::string> itemIds;
     for (const auto& row : Run(*m_sql, finish, Finished, userId, Paid, int{!orderId}, orderId.value_or("")))
         itemIds.push_back(row[0]);
+    ExpectFilesInPlace();
     return itemIds;
 }
 

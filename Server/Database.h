@@ -2,6 +2,7 @@
 
 #include "Server/PurchaseItems.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -66,6 +67,19 @@ public:
     std::vector<std::string> Ship(const std::string& userId, const std::optional<std::string>& orderId);
 
 private:
+    struct FileIdentity
+    {
+        uint64_t Device = 0;
+        uint64_t Inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    /// The database and its write-ahead log as they are on disk now; a missing one is all zeros.
+    std::array<FileIdentity, 2> Identify() const;
+    /// Throws once either file has been removed or replaced since the start, for then a change would be lost.
+    void ExpectFilesInPlace() const;
+
+    std::filesystem::path m_file;
+    std::array<FileIdentity, 2> m_identity;
     std::unique_ptr<SQLite::Database> m_sql;
 };
 

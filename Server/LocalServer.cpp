@@ -1,7 +1,6 @@
 #include "Server/LocalServer.h"
 
 #include "Server/Api.h"
-#include "Server/HttpListener.h"
 
 #include <fmt/format.h>
 
@@ -21,7 +20,7 @@ struct LocalServer::State
 {
     explicit State(const Options& options)
         : Items(ReadPurchaseItems(options.ShopTable)), Data(options.DataDir / "server.db", options.Durable),
-          Listener(options.Port, [this](Request request) { return Serve(std::move(request)); })
+          Listener(options.Port, options.Limits, [this](Request request) { return Serve(std::move(request)); })
     {}
 
     Response Serve(Request request)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Server/HttpListener.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,6 +20,8 @@ struct Options
     bool Durable = true;
     /// 0 takes any free port.
     int Port = 0;
+    /// What the listener spends at most; tests make it smaller.
+    Server::Limits Limits;
 };
 
 /// What can go wrong with one request.

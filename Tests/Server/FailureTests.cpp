@@ -18,10 +18,11 @@ using testing::HasSubstr;
 class ServerProcess
 {
 public:
-    explicit ServerProcess(const Options& options)
+    /// The shell runs the set-up before the program, as in "ulimit -n 40".
+    explicit ServerProcess(const Options& options, const std::string& setUp = "true")
     {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dorvo-server");
-        const std::string command = fmt::format("echo $$; exec '{}' --data-dir '{}' --shop-table '{}'",
+        const std::string command = fmt::format("echo $$; {}; exec '{}' --data-dir '{}' --shop-table '{}'", setUp,
                                                 program.string(), options.DataDir.string(), options.ShopTable.string());
         m_output = popen(command.c_str(), "r");
         m_id = std::stoi(ReadLine());
@@ -77,6 +78,137 @@ TEST_F(ServerTest, EveryConfirmedSaveSurvivesSigkill)
     const Json saved = Player(process.BaseAddress, "device").AllData();
     for (int number = 0; number < confirmed; ++number)
         EXPECT_TRUE(saved.value(std::to_string(number), "") == textOf(number)) << number;
+}
+
+namespace
+{
+
+/// Root may write any file, so a file that is read-only is tried as someone else.
+class AsSomeoneElse
+{
+public:
+    AsSomeoneElse() : m_root(geteuid() == 0)
+    {
+        if (m_root && (setegid(Nobody) != 0 || seteuid(Nobody) != 0))
+            throw std::runtime_error("cannot become someone else");
+    }
+    ~AsSomeoneElse()
+    {
+        if (m_root && (seteuid(0) != 0 || setegid(0) != 0))
+            std::abort();
+    }
+
+private:
+    static constexpr int Nobody = 65534;
+    bool m_root;
+};
+
+/// Changes bytes of the file in place, as a damaged disk does.
+void Damage(const std::filesystem::path& file, const std::string& what, const std::string& with)
+{
+    std::ifstream stream(file);
+    std::string content(std::istreambuf_iterator<char>(stream), {});
+    const size_t at = content.find(what);
+    ASSERT_NE(at, std::string::npos) << what;
+    std::ofstream(file) << content.replace(at, what.size(), with);
+}
+
+}
+
+TEST_F(ServerTest, MoreClientsThanDescriptorsStillLetThePlayerIn)
+{
+    m_server.reset();
+    const ServerProcess process(m_options, "ulimit -n 40");
+    std::vector<int> idle;
+    for (int count = 0; count < 100; ++count)
+        idle.push_back(Connect(process.BaseAddress));
+    EXPECT_EQ(Player(process.BaseAddress, "device").Save("A", "kept").Status, 200);
+    for (const int socket : idle)
+        close(socket);
+}
+
+TEST_F(ServerTest, NoChangeIsConfirmedOnceTheDatabaseIsGone)
+{
+    const auto file = m_options.DataDir / "server.db";
+    const std::function<void()> losses[] = {
+        [&] { std::filesystem::remove(file); },
+        [&] { std::filesystem::rename(m_options.ShopTable, file); },
+        [&] { std::filesystem::remove(file.string() + "-wal"); },
+        [&] { std::filesystem::remove_all(m_options.DataDir / "server.db-wal"), std::filesystem::remove(file); },
+    };
+    for (const auto& lose : losses)
+    {
+        m_server.reset();
+        std::ofstream(m_options.ShopTable) << R"({"1": {"pid": "gems", "price": 1999}})";
+        m_server.emplace(m_options);
+        Player player = LogIn("device");
+        EXPECT_EQ(player.Save("A", "first").Status, 200);
+        lose();
+        testing::internal::CaptureStderr();
+        const Reply refused = player.Save("A", "second");
+        const Reply order = player.Post("/v1/order/", {{"PurchaseItemId", "gems"}});
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("removed or replaced"));
+        EXPECT_EQ(refused.Status, 500);
+        EXPECT_TRUE(refused.Body.contains("Error"));
+        EXPECT_EQ(order.Status, 500);
+    }
+}
+
+TEST_F(ServerTest, AReadOnlyDatabaseSaysSo)
+{
+    m_server.reset();
+    const auto file = m_options.DataDir / "server.db";
+    std::filesystem::permissions(m_options.DataDir, std::filesystem::perms::owner_all |
+                                                        std::filesystem::perms::others_read |
+                                                        std::filesystem::perms::others_exec);
+    const std::filesystem::perms readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::others_read;
+    std::filesystem::permissions(m_options.ShopTable, readOnly);
+    std::filesystem::permissions(file, readOnly);
+    {
+        const AsSomeoneElse someoneElse;
+        EXPECT_THAT(StartError(m_options), HasSubstr("the file is read-only"));
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::all);
+    std::filesystem::permissions(m_options.DataDir,
+                                 std::filesystem::perms::owner_all | readOnly | std::filesystem::perms::others_exec);
+    {
+        const AsSomeoneElse someoneElse;
+        EXPECT_THAT(StartError(m_options), HasSubstr("their folder is read-only"));
+    }
+    std::filesystem::permissions(m_options.DataDir, std::filesystem::perms::owner_all);
+}
+
+TEST_F(ServerTest, ASavedTextLeftWithoutUtf8IsAnsweredAsUnreadableAndKept)
+{
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"Stray", "\xff", "eyJ2IjoiPP8+U3RyYXkifQ=="},
+        {"Cut", "\xc3", "eyJ2IjoiPMM+Q3V0In0="},
+        {"Overlong", "\xc0\xaf", "eyJ2IjoiPMCvPk92ZXJsb25nIn0="},
+        {"Surrogate", "\xed\xa0\x80", "eyJ2IjoiPO2ggD5TdXJyb2dhdGUifQ=="},
+        {"Beyond", "\xf4\x90\x80\x80", "eyJ2IjoiPPSQgIA+QmV5b25kIn0="},
+    };
+    const std::string sound = "{\"name\":\"Zoë 🐉 \xc2\x80\xf4\x8f\xbf\xbf\"}";
+    Player player = LogIn("device");
+    player.Save("Sound", sound);
+    for (const auto& [name, bytes, base64] : cases)
+        player.Save(name, "{\"v\":\"<" + std::string(bytes.size(), '#') + ">" + name + "\"}");
+    m_server.reset();
+    const auto file = m_options.DataDir / "server.db";
+    for (const auto& [name, bytes, base64] : cases)
+        Damage(file, "<" + std::string(bytes.size(), '#') + ">" + name, "<" + bytes + ">" + name);
+
+    m_server.emplace(m_options);
+    Player again = LogIn("device");
+    const Json saved = again.AllData();
+    EXPECT_EQ(saved.at("Sound"), sound);
+    for (const auto& [name, bytes, base64] : cases)
+    {
+        EXPECT_EQ(saved.at(name), "Not UTF-8, in base64: " + base64) << name;
+        EXPECT_EQ(again.Get("/v1/data/" + name).Body.at("Data"), saved.at(name)) << name;
+    }
+    m_server.reset();
+    for (const auto& [name, bytes, base64] : cases)
+        EXPECT_THAT(Read(file), HasSubstr("<" + bytes + ">" + name)) << "left as it is";
 }
 
 TEST_F(ServerTest, WhatAnotherServerHoldsIsLeftToIt)

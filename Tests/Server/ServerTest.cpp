@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+
 #include <fstream>
 
 namespace Server
@@ -80,6 +82,17 @@ std::string ServerTest::Read(const std::filesystem::path& file)
 {
     std::ifstream stream(file);
     return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+int ServerTest::Connect(const std::string& baseAddress)
+{
+    const size_t portAt = baseAddress.rfind(':') + 1;
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(baseAddress.substr(portAt)))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0 || connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("cannot connect");
+    return socket;
 }
 
 }

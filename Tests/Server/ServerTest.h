@@ -62,6 +62,8 @@ protected:
     /// Why a further server cannot start with these options.
     static std::string StartError(const Options& options);
     static std::string Read(const std::filesystem::path& file);
+    /// A connection that sends nothing, open until closed.
+    static int Connect(const std::string& baseAddress);
 
     Options m_options;
     std::optional<LocalServer> m_server;
