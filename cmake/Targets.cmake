@@ -19,7 +19,7 @@ function(dorvo_tests name folder)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE GTest::gmock_main ${ARGN})
   add_dependencies(${name} assets)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
 endfunction()
 
 # The asset build knows by itself what is out of date.

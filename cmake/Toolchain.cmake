@@ -12,6 +12,7 @@ set(CMAKE_CXX_FLAGS_DEBUG "-g -DDORVO_DEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_SANITIZE
     "-O1 -gline-tables-only -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all")
+set(CMAKE_CXX_FLAGS_THREAD "-O1 -gline-tables-only -fno-omit-frame-pointer -fsanitize=thread")
 
 add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror
                     -ffp-contract=off -fdebug-compilation-dir=.)

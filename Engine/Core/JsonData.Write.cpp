@@ -42,9 +42,13 @@ void WriteDouble(std::string& out, double value)
     const auto written = whole ? std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed)
                                : std::to_chars(buffer.begin(), buffer.end(), value);
     const std::string_view digits(buffer.data(), written.ptr);
-    out += digits;
-    if (digits.find_first_of(".e") == std::string_view::npos)
-        out += ".0"; // Else it would come back as an integer.
+    // The digits before any exponent always have a fraction, "1.0e+15" as much as "7.0", so that a whole amount is
+    // read back as a real number by any reader.
+    const size_t exponent = std::min(digits.find('e'), digits.size());
+    out += digits.substr(0, exponent);
+    if (digits.substr(0, exponent).find('.') == std::string_view::npos)
+        out += ".0";
+    out += digits.substr(exponent);
 }
 
 void CloseWith(std::string& out, char bracket)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Maths.h"
+#include "Engine/Render/PageAllocator.h"
 
 #include <functional>
 #include <string>
@@ -15,7 +16,7 @@ using PixelSize = glm::ivec2;
 struct Pixels
 {
     PixelSize Size{0, 0};
-    std::vector<Color32> Data;
+    std::vector<Color32, PageAllocator<Color32>> Data;
 
     explicit Pixels(PixelSize size = {0, 0}) : Size(size), Data(static_cast<size_t>(size.x) * size.y) {}
 

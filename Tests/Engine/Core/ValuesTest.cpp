@@ -20,6 +20,15 @@ TEST(JsonDataTest, EveryDoubleComesBackExactlyAndAsADouble)
     EXPECT_THROW(JsonData(INFINITY).ToJson(), Error);
 }
 
+TEST(JsonDataTest, EveryDoubleIsWrittenWithAFraction)
+{
+    for (const auto& [value, text] :
+         {std::pair(7.0, "7.0"), std::pair(-4e14, "-400000000000000.0"), std::pair(1e15, "1.0e+15"),
+          std::pair(-2e20, "-2.0e+20"), std::pair(1.5e300, "1.5e+300"), std::pair(0.1, "0.1"),
+          std::pair(1e-7, "1.0e-07")})
+        EXPECT_EQ(JsonData(value).ToJson(), text);
+}
+
 TEST(JsonDataTest, MembersKeepTheirOrderAndALaterDuplicateWins)
 {
     EXPECT_EQ(JsonData::Parse(R"({"b":1, "a":[null, {}, "\"\né"], "b":2147483648})").ToJson(),

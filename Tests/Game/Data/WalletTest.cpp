@@ -23,8 +23,8 @@ TEST_F(Wallet, SavesWholeAmountsAsRealNumbersInItsOwnOrder)
 
     for (const auto& [amount, text] :
          {std::pair(3e9, R"("1":3000000000.0)"), std::pair(-4e14, R"("1":-400000000000000.0)"),
-          std::pair(1e15, R"("1":1e+15)"), std::pair(2.5e9 + 0.5, R"("1":2500000000.5)"),
-          std::pair(1e300, R"("1":1e+300)")})
+          std::pair(1e15, R"("1":1.0e+15)"), std::pair(2.5e9 + 0.5, R"("1":2500000000.5)"),
+          std::pair(1e300, R"("1":1.0e+300)")})
     {
         Player().AssetsInfo->SetResourcesCount(1, amount, GainSource::None);
         EXPECT_THAT(SavedText("AssetsInfo"), HasSubstr(text));
