@@ -56,9 +56,10 @@ Task<> GameManager::ShipUnfinishedOrdersAsync()
     co_await FetchPurchaseItemsAsync();
     Log::Info("Check unfinished orders.");
     PurchaseManager& purchases = *PurchaseManager::Instance();
-    Deliver(co_await purchases.ShipRememberedOrders());
+    purchases.SetDelivering(true);
     try
     {
+        Deliver(co_await purchases.ShipRememberedOrders());
         Deliver(co_await purchases.ShipUnfinishedOrders());
     }
     catch (const std::exception& failure)
@@ -66,6 +67,7 @@ Task<> GameManager::ShipUnfinishedOrdersAsync()
         // The back end keeps them for the next start-up; the session goes on.
         Log::Exception(failure);
     }
+    purchases.SetDelivering(false);
 }
 
 Task<> GameManager::FetchPurchaseItemsAsync()

@@ -17,8 +17,9 @@ Task<HttpResponse> NetManager::SendAsync(HttpRequest request, int timeout)
     }
     catch (const HttpError& failure)
     {
-        if (failure.StatusCode == HttpStatus::Unauthorized)
-            co_return {HttpStatus::Unauthorized};
+        // Answers in themselves, which the caller acts on.
+        if (failure.StatusCode == HttpStatus::Unauthorized || failure.StatusCode == HttpStatus::NotFound)
+            co_return {failure.StatusCode};
         Log::Exception(failure);
         co_return {HttpStatus::InternalServerError};
     }

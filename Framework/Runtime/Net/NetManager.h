@@ -11,13 +11,15 @@ namespace HttpStatus
 {
 inline constexpr int Ok = 200;
 inline constexpr int Unauthorized = 401;
+inline constexpr int NotFound = 404;
 inline constexpr int InternalServerError = 500;
 }
 
 template <class T>
 struct NetResponse
 {
-    /// The server's after a successful transfer; 401 when it refused the session; 500 for every other failure.
+    /// The server's after a successful transfer; 401 when it refused the session; 404 when it has no such thing; 500
+    /// for every other failure.
     int StatusCode = 0;
 
     /// None after a failure, and for an answer without a body.
@@ -56,7 +58,7 @@ public:
     static std::string GetPlatform() { return "android"; }
 
 private:
-    /// A failed transfer answers 401 or 500, and no body.
+    /// A failed transfer answers 401, 404 or 500, and no body.
     static Task<HttpResponse> SendAsync(HttpRequest request, int timeout);
 
     template <class TResponse>
