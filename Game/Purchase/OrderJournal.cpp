@@ -158,7 +158,6 @@ bool OrderJournal::Shipped(const std::vector<std::string>& orderIds)
         entry->Step = OrderStep::Shipped;
         entry->Granting = true;
     }
-    SettleCandidates();
     if (!Write())
     {
         m_entries = before;
@@ -174,34 +173,29 @@ bool OrderJournal::Shipped(const std::vector<std::string>& orderIds)
 std::vector<std::string> OrderJournal::ShippedUnseen(const std::vector<std::string>& purchaseItemIds)
 {
     const std::vector<JournalEntry> before = m_entries;
-    OrderedMap<std::string, int> counts;
-    for (const std::string& item : purchaseItemIds)
-        ++counts.FindOrAdd(item);
-
     JournalEntry unseen{.Id = NewLocalId(),
                         .Step = OrderStep::Shipped,
                         .UserId = CurrentUserId(),
                         .Server = CurrentServer(),
                         .Granting = true};
-    // Items that no remembered order can account for, which nothing else would ever grant.
-    std::vector<std::string> unaccounted;
-    for (const auto& [item, count] : counts)
+    for (const std::string& item : purchaseItemIds)
     {
-        int waiting = 0;
-        for (const JournalEntry& entry : m_entries)
+        const auto waiting = std::ranges::find_if(m_entries, [&](const JournalEntry& entry) {
+            return IsMine(entry) && entry.Step == OrderStep::Created && !entry.Granting &&
+                   entry.PurchaseItemIds == std::vector{item};
+        });
+        if (waiting == m_entries.end())
+            unseen.PurchaseItemIds.push_back(item);
+        else
         {
-            if (IsMine(entry) && entry.Step == OrderStep::Created && entry.PurchaseItemIds == std::vector{item})
-            {
-                unseen.Candidates.push_back(entry.Id);
-                ++waiting;
-            }
+            waiting->Step = OrderStep::Shipped;
+            waiting->Granting = true;
         }
-        unseen.PurchaseItemIds.insert(unseen.PurchaseItemIds.end(), count, item);
-        unseen.Unclaimed.insert(unseen.Unclaimed.end(), std::min(count, waiting), item);
-        unaccounted.insert(unaccounted.end(), std::max(0, count - waiting), item);
     }
-    m_entries.push_back(std::move(unseen));
-    SettleCandidates();
+    // Items that no remembered order accounts for, which nothing else would ever grant.
+    const std::vector<std::string> unaccounted = unseen.PurchaseItemIds;
+    if (!unseen.PurchaseItemIds.empty())
+        m_entries.push_back(std::move(unseen));
     if (Write())
     {
         OpenGrant();
@@ -215,62 +209,15 @@ std::vector<std::string> OrderJournal::ShippedUnseen(const std::vector<std::stri
                       purchaseItemIds.size(), unaccounted.size()));
     if (!unaccounted.empty())
     {
-        m_entries.push_back(
-            {.Id = NewLocalId(), .PurchaseItemIds = unaccounted, .Step = OrderStep::Shipped, .UserId = CurrentUserId(),
-             .Server = CurrentServer(), .Granting = true});
+        m_entries.push_back({.Id = NewLocalId(),
+                             .PurchaseItemIds = unaccounted,
+                             .Step = OrderStep::Shipped,
+                             .UserId = CurrentUserId(),
+                             .Server = CurrentServer(),
+                             .Granting = true});
         OpenGrant();
     }
     return unaccounted;
-}
-
-bool OrderJournal::Claimed(const std::string& orderId)
-{
-    const JournalEntry* order = FindMine(orderId);
-    if (!order)
-        return false;
-    const std::string item = order->PurchaseItemIds.empty() ? "" : order->PurchaseItemIds.front();
-    for (JournalEntry& delivery : m_entries)
-    {
-        const auto candidate = std::ranges::find(delivery.Candidates, orderId);
-        const auto unclaimed = std::ranges::find(delivery.Unclaimed, item);
-        if (!IsMine(delivery) || candidate == delivery.Candidates.end() || unclaimed == delivery.Unclaimed.end())
-            continue;
-        delivery.Unclaimed.erase(unclaimed);
-        Forget(orderId);
-        return true;
-    }
-    return false;
-}
-
-void OrderJournal::SettleCandidates()
-{
-    const auto isWaiting = [this](const std::string& orderId) {
-        const JournalEntry* order = FindMine(orderId);
-        return order && order->Step == OrderStep::Created;
-    };
-    std::set<std::string> delivered;
-    for (JournalEntry& delivery : m_entries)
-    {
-        if (!IsMine(delivery) || delivery.Candidates.empty())
-            continue;
-        std::erase_if(delivery.Candidates, [&](const std::string& orderId) { return !isWaiting(orderId); });
-        for (const std::string& item : std::set(delivery.Unclaimed.begin(), delivery.Unclaimed.end()))
-        {
-            std::vector<std::string> left;
-            std::ranges::copy_if(delivery.Candidates, std::back_inserter(left), [&](const std::string& orderId) {
-                return FindMine(orderId)->PurchaseItemIds == std::vector{item};
-            });
-            if (std::cmp_less_equal(left.size(), std::ranges::count(delivery.Unclaimed, item)))
-            {
-                delivered.insert(left.begin(), left.end());
-                std::erase(delivery.Unclaimed, item);
-                std::erase_if(delivery.Candidates, [&](const std::string& orderId) { return delivered.contains(orderId); });
-            }
-        }
-        if (delivery.Candidates.empty())
-            delivery.Unclaimed.clear();
-    }
-    std::erase_if(m_entries, [&](const JournalEntry& entry) { return IsMine(entry) && delivered.contains(entry.Id); });
 }
 
 void OrderJournal::OpenGrant()
@@ -304,10 +251,7 @@ void OrderJournal::CloseGrant()
 void OrderJournal::Forget(const std::string& orderId)
 {
     if (std::erase_if(m_entries, [&](const JournalEntry& entry) { return entry.Id == orderId && IsMine(entry); }) > 0)
-    {
-        SettleCandidates();
         Write();
-    }
 }
 
 void OrderJournal::SetAside(const std::string& orderId)
@@ -316,7 +260,6 @@ void OrderJournal::SetAside(const std::string& orderId)
     entry.Step = OrderStep::SetAside;
     Log::Error(Format("The order {0} is set aside: no shop row sells {1}", orderId,
                       entry.PurchaseItemIds.empty() ? "" : entry.PurchaseItemIds.front()));
-    SettleCandidates();
     Write();
 }
 
@@ -413,8 +356,7 @@ void OrderJournal::Confirmed(const std::string& dataName, const std::string& tex
         }
     }
     changed |= std::erase_if(m_entries, [this](const JournalEntry& entry) {
-                   return IsMine(entry) && entry.Step == OrderStep::Granted && entry.Unsaved.empty() &&
-                          entry.Candidates.empty();
+                   return IsMine(entry) && entry.Step == OrderStep::Granted && entry.Unsaved.empty();
                }) > 0;
     if (changed)
         Write();

@@ -32,10 +32,6 @@ struct JournalEntry
     /// own back end picks anew at each start. Older files lack both; the first account to start takes them as its own.
     std::string UserId;
     std::string Server;
-    /// For a delivery of ship_all that listed fewer of an item than there were remembered orders of it, waiting: those
-    /// orders, and the items that the first of them to prove delivered take as theirs, not to be granted again.
-    std::vector<std::string> Candidates;
-    std::vector<std::string> Unclaimed;
     /// Not kept: its goods are being granted in this call.
     bool Granting = false;
 
@@ -43,7 +39,6 @@ struct JournalEntry
     {
         fields("Id", Id)("PurchaseItemIds", PurchaseItemIds)("Step", Step)("Unsaved", Unsaved);
         fields.Optional("UserId", UserId).Optional("Server", Server);
-        fields.Optional("Candidates", Candidates).Optional("Unclaimed", Unclaimed);
     }
 };
 
@@ -70,13 +65,10 @@ public:
     /// wait for the next start-up.
     bool Shipped(const std::vector<std::string>& orderIds);
 
-    /// The same for the items that ship_all delivered without naming their orders. Remembered orders of the same items
-    /// that wait are taken as delivered by it. Answers the items to grant now.
+    /// The same for the items that ship_all delivered without naming their orders. It delivers every order that is
+    /// paid for, so remembered orders of those items that wait are among them: each item settles the oldest. Answers
+    /// the items to grant now.
     std::vector<std::string> ShippedUnseen(const std::vector<std::string>& purchaseItemIds);
-
-    /// A remembered order that the back end has delivered: true when an earlier ship_all delivered it unseen and granted
-    /// its goods, which settles it.
-    bool Claimed(const std::string& orderId);
 
     /// The back end says that it was never paid, or that it has no such order.
     void Forget(const std::string& orderId);
@@ -121,9 +113,6 @@ private:
     bool IsMine(const JournalEntry& entry) const;
     JournalEntry* FindMine(std::string_view orderId);
     const JournalEntry* FindMine(std::string_view orderId) const;
-    /// Remembered orders that can no longer be among a delivery's candidates leave them, and when no more of them
-    /// are left than the delivery has items to give, they are all taken as delivered by it.
-    void SettleCandidates();
 
     std::string m_path;
     std::vector<JournalEntry> m_entries;

@@ -91,6 +91,25 @@ Task<bool> IsDelivered(std::string orderId)
     co_return lookup && lookup->State == OrderState::FINISHED;
 }
 
+/// A remembered order that the back end holds as paid: FINISHED once it is delivered, PAYED when the back end says
+/// that it still waits, and none when that is not known.
+Task<std::optional<OrderState>> ShipRememberedAsync(std::string orderId)
+{
+    std::optional<OrderState> state;
+    for (int attempt = 0; attempt < OrderLookups; ++attempt)
+    {
+        const auto answer = co_await AnswerOrNone(GameNetManager::Instance()->ShipOrder(orderId));
+        if (answer && !answer->PurchaseItemIds.empty())
+            co_return OrderState::FINISHED;
+        // An order ships once: if a lost answer was its delivery, no later one will list it.
+        const std::optional<Lookup> lookup = co_await LookUp(orderId);
+        state = lookup ? lookup->State : std::nullopt;
+        if (state == OrderState::FINISHED)
+            co_return state;
+    }
+    co_return state;
+}
+
 }
 
 Task<> PurchaseManager::Startup()
@@ -133,6 +152,10 @@ Task<> PurchaseManager::FetchPurchaseItems()
 
 Task<std::vector<std::string>> PurchaseManager::ShipUnfinishedOrders()
 {
+    // What it delivers could be a remembered order in that state, whose goods the next start-up would grant again.
+    if (m_hasUndescribedOrders)
+        throw Error("the back end has not described every remembered order, so nothing is shipped unseen until the "
+                    "next start-up");
     OrderJournal& journal = OrderJournal::Get();
     // Unless it can be recorded, the back end had better keep it for the next start-up.
     if (!journal.Flush())
@@ -158,40 +181,39 @@ Task<std::vector<std::string>> PurchaseManager::ShipRememberedOrders()
     std::vector<std::string> created;
     for (const JournalEntry& entry : remembered)
     {
-        if (!std::ranges::all_of(entry.PurchaseItemIds, [](const auto& pid) { return bool(GameManager::GetShopConfigByPid(pid)); }))
+        const auto isSold = [](const std::string& pid) { return bool(GameManager::GetShopConfigByPid(pid)); };
+        if (!std::ranges::all_of(entry.PurchaseItemIds, isSold))
             journal.SetAside(entry.Id);
         else if (entry.Step == OrderStep::Created)
             created.push_back(entry.Id);
     }
     const OrderedMap<std::string, Lookup> lookups = co_await LookUpAll(created);
 
+    m_hasUndescribedOrders = false;
     std::vector<std::string> delivered;
     for (const JournalEntry& entry : remembered)
     {
-        // Settling one order may have settled others, and an order that the back end did not describe is left to
-        // ship_all and the next start-up.
         const Lookup* lookup = lookups.Find(entry.Id);
-        if (!journal.IsUnsettled(entry.Id) || (entry.Step == OrderStep::Created && !lookup))
+        if (!journal.IsUnsettled(entry.Id))
             continue;
         if (entry.Step == OrderStep::Shipped)
             delivered.push_back(entry.Id);
+        else if (!lookup)
+            m_hasUndescribedOrders = true;
         else if (!lookup->State)
         {
             Log::Warning(Format("The back end has no order {0}; it is forgotten", entry.Id));
             journal.Forget(entry.Id);
         }
         else if (*lookup->State == OrderState::FINISHED)
-        {
-            if (!journal.Claimed(entry.Id))
-                delivered.push_back(entry.Id);
-        }
-        else if (*lookup->State == OrderState::PAYED)
-        {
-            if (co_await ShipRememberedAsync(entry.Id))
-                delivered.push_back(entry.Id);
-        }
-        else
+            delivered.push_back(entry.Id);
+        else if (*lookup->State != OrderState::PAYED)
             journal.Forget(entry.Id);
+        else if (const auto shipped = co_await ShipRememberedAsync(entry.Id); shipped == OrderState::FINISHED)
+            delivered.push_back(entry.Id);
+        // One that is still paid for is delivered by ship_all, which settles it.
+        else if (shipped != OrderState::PAYED)
+            m_hasUndescribedOrders = true;
     }
 
     // Granted by the caller inside this call, once for all of them, and only once that is recorded.
@@ -244,20 +266,6 @@ Task<> PurchaseManager::ShipAsync(std::string orderId)
             co_return;
         co_await Delay(ShipPollMilliseconds);
     }
-}
-
-Task<bool> PurchaseManager::ShipRememberedAsync(std::string orderId)
-{
-    for (int attempt = 0; attempt < OrderLookups; ++attempt)
-    {
-        const auto answer = co_await AnswerOrNone(GameNetManager::Instance()->ShipOrder(orderId));
-        if (answer && !answer->PurchaseItemIds.empty())
-            co_return true;
-        // An order ships once: if a lost answer was its delivery, no later one will list it.
-        if (co_await IsDelivered(orderId))
-            co_return true;
-    }
-    co_return false;
 }
 
 }

@@ -24,7 +24,8 @@ public:
     Task<std::vector<std::string>> ShipUnfinishedOrders();
 
     /// The same for the orders that this device remembers: those that the back end has shipped, and those paid for
-    /// and not shipped, which it ships now. Run it before ShipUnfinishedOrders, which would ship them unseen.
+    /// and not shipped, which it ships now. Run it before ShipUnfinishedOrders, which would ship them unseen, and
+    /// which fails while the back end has not described each of them.
     Task<std::vector<std::string>> ShipRememberedOrders();
 
     /// Whether a purchase can begin: the list of items has arrived, and the start-up is not delivering what earlier
@@ -42,14 +43,14 @@ public:
 private:
     /// Asks until the order has been delivered.
     static Task<> ShipAsync(std::string orderId);
-    /// A remembered order that the back end holds as paid: true once it is delivered. What fails is left to ship_all.
-    static Task<bool> ShipRememberedAsync(std::string orderId);
 
     Ref<IPurchaseAdapter> m_adapter;
     std::vector<PurchaseItem> m_purchaseItems;
     OrderedMap<std::string, PurchaseItem> m_purchaseItemsById;
     bool m_isListed = false;
     bool m_isDelivering = false;
+    /// Some remembered order may be paid for and not shipped, or shipped and not granted: ship_all waits.
+    bool m_hasUndescribedOrders = false;
 };
 
 }

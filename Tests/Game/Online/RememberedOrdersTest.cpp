@@ -35,10 +35,11 @@ enum class Failing
 struct Row
 {
     Failing Fails = Failing::None;
-    /// Orders of the small row that this device remembers, paid for and never paid for, and orders of it that it never
-    /// saw, as one paid on another device.
+    /// Orders of the small row that this device remembers: paid for; never paid for; shipped, and the answer lost. And
+    /// orders of it that it never saw, as one paid on another device.
     int Paid = 0;
     int Unpaid = 0;
+    int Shipped = 0;
     int Unseen = 0;
     /// The journal cannot be written during the start-up that fails.
     bool JournalFails = false;
@@ -47,8 +48,9 @@ struct Row
 std::ostream& operator<<(std::ostream& out, const Row& row)
 {
     constexpr std::array names{"nothing", "the lookups", "ship_all", "the lookups and ship_all"};
-    return out << names.at(static_cast<size_t>(row.Fails)) << " failing, " << row.Paid << " paid and " << row.Unpaid
-               << " unpaid remembered, " << row.Unseen << " unseen" << (row.JournalFails ? ", the journal unwritable" : "");
+    return out << names.at(static_cast<size_t>(row.Fails)) << " failing; remembered " << row.Paid << " paid, "
+               << row.Unpaid << " unpaid, " << row.Shipped << " shipped; " << row.Unseen << " unseen"
+               << (row.JournalFails ? "; the journal unwritable" : "");
 }
 
 struct RememberedOrdersTest : SessionTest
@@ -68,8 +70,8 @@ struct RememberedOrdersTest : SessionTest
     /// how many were paid.
     int PayFor(const Row& row)
     {
-        Serving->SetFaultHook([](const Server::RequestInfo& request) {
-            const bool isCreation = request.Path == "/v1/order/";
+        Serving->SetFaultHook([this](const Server::RequestInfo& request) {
+            const bool isCreation = request.Path == "/v1/order/" || m_shipsUnseen;
             return request.Path.starts_with("/v1/order/") && !isCreation ? Fault::ServerError : Fault::None;
         });
         PurchaseManager& purchases = *PurchaseManager::Instance();
@@ -79,9 +81,15 @@ struct RememberedOrdersTest : SessionTest
             Desktop::Sandbox::Get().Answers = Desktop::Sandbox::Manner::No;
             EXPECT_FALSE(Await(purchases.Purchase(item, SmallGems)));
         }
-        for (int paid = 0; paid < row.Paid; ++paid)
+        for (int paid = 0; paid < row.Paid + row.Shipped; ++paid)
         {
             PayAndCrash(SmallGems);
+            if (paid >= row.Paid)
+            {
+                m_shipsUnseen = true;
+                EXPECT_TRUE(Await(GameNetManager::Instance()->ShipOrder(OrderJournal::Get().Entries().back().Id)));
+                m_shipsUnseen = false;
+            }
             Launch();
         }
         for (int unseen = 0; unseen < row.Unseen; ++unseen)
@@ -91,7 +99,7 @@ struct RememberedOrdersTest : SessionTest
         }
         Upload();
         Serving->SetFaultHook({});
-        return row.Paid + row.Unseen;
+        return row.Paid + row.Shipped + row.Unseen;
     }
 
     /// A start-up whose requests fail as the row says. When the journal fails, it fails from the item list on, and the
@@ -148,6 +156,7 @@ struct RememberedOrdersTest : SessionTest
 
 private:
     std::string m_kept;
+    std::atomic<bool> m_shipsUnseen = false;
 };
 
 TEST_F(RememberedOrdersTest, EachPaymentIsGrantedOnceWhateverFailsAtAStart)
@@ -155,12 +164,13 @@ TEST_F(RememberedOrdersTest, EachPaymentIsGrantedOnceWhateverFailsAtAStart)
     std::vector<Row> rows;
     for (const Failing fails : {Failing::None, Failing::Lookups, Failing::ShipAll, Failing::Both})
     {
-        // With an unpaid order among them, ship_all may list fewer than are remembered, and which of them it
-        // delivered is known only at a later start.
-        for (const auto& [paid, unpaid, unseen] : {std::tuple{0, 0, 1}, {1, 0, 0}, {2, 0, 1}, {1, 1, 0}, {0, 1, 1}})
+        // With an unpaid or a shipped order among them, ship_all lists fewer than are remembered: which of them it
+        // delivered can be told only by asking after them.
+        for (const auto& [paid, unpaid, shipped, unseen] :
+             {std::tuple{0, 0, 0, 1}, {1, 0, 0, 0}, {2, 0, 0, 1}, {1, 1, 0, 0}, {0, 1, 0, 1}, {1, 0, 1, 0}, {0, 0, 1, 1}})
         {
-            rows.push_back({fails, paid, unpaid, unseen, false});
-            rows.push_back({fails, paid, unpaid, unseen, true});
+            rows.push_back({fails, paid, unpaid, shipped, unseen, false});
+            rows.push_back({fails, paid, unpaid, shipped, unseen, true});
         }
     }
 
@@ -171,14 +181,17 @@ TEST_F(RememberedOrdersTest, EachPaymentIsGrantedOnceWhateverFailsAtAStart)
         const int paid = PayFor(row);
         TakeErrors();
         StartFailing(row);
-        if (row.JournalFails)
+        // While an order cannot be described, nothing is delivered, and there is nothing to write.
+        const bool lookupsWork = row.Fails == Failing::None || row.Fails == Failing::ShipAll;
+        if (row.JournalFails && lookupsWork)
             EXPECT_THAT(TakeErrors(), Contains(HasSubstr("cannot write"))) << row;
         Launch();
         Launch();
         EXPECT_EQ(Held(), std::pair(gems + paid * GemsPerOrder, bought + paid)) << row;
+        EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty()) << row;
+        TakeErrors();
     }
 }
-
 
 /// Until the start-up has delivered what earlier sessions paid for, a delivery of ship_all could be an order of this
 /// session, which its own purchase would grant again.
@@ -188,7 +201,8 @@ TEST_F(RememberedOrdersTest, NothingIsBoughtWhileTheStartUpDelivers)
     const auto [gems, bought] = Held();
     PayFor({.Paid = 1});
 
-    // The remembered order's lookups fail, and so does shipping, until ship_all has shipped it and the new one.
+    // The remembered order's first lookup fails, which gives a purchase in play a second to be paid in; its shipping
+    // fails until ship_all has shipped both.
     std::atomic<bool> shippedAll = false;
     std::atomic<int> lookups = 0;
     std::atomic<int> created = 0;
@@ -198,8 +212,9 @@ TEST_F(RememberedOrdersTest, NothingIsBoughtWhileTheStartUpDelivers)
         if (request.Path.ends_with("/ship_all"))
             shippedAll = true;
         const bool isLookup = request.Method == "GET" && request.Path.starts_with("/v1/order/");
-        lookups += isLookup ? 1 : 0;
-        return (isLookup || request.Path.ends_with("/ship")) && !shippedAll ? Fault::ServerError : Fault::None;
+        const bool failsLookup = isLookup && ++lookups == 1;
+        const bool failsShipping = request.Path.ends_with("/ship") && !shippedAll;
+        return failsLookup || failsShipping ? Fault::ServerError : Fault::None;
     });
     Upload();
     Settings.Now = Now();
@@ -268,8 +283,29 @@ TEST_F(RememberedOrdersTest, AnOrderThatCannotBeDeliveredIsSettledOnce)
     BackEnd.SetFaultHook({});
 }
 
-/// From some frame of a purchase in play on, until the game is killed, the journal cannot be written: what it held by
-/// then is delivered once.
+/// Runs an action at the first save once the journal has recorded a delivery: as the goods are granted, before the
+/// grant is recorded.
+class AtTheGrant : public Object
+{
+public:
+    explicit AtTheGrant(std::function<void()> action) : m_action(std::move(action))
+    {
+        Events().Subscribe(GameDataEvents::GAME_DATA_CHANGED, {this, &AtTheGrant::Saved});
+    }
+
+private:
+    void Saved(const Payload& /*dataName*/)
+    {
+        const auto& entries = OrderJournal::Get().Entries();
+        if (m_action && !entries.empty() && entries.back().Step == OrderStep::Shipped)
+            std::exchange(m_action, {})();
+    }
+
+    std::function<void()> m_action;
+};
+
+/// From some moment of a purchase in play on, until the game is killed, the journal cannot be written: what it held by
+/// then is delivered once. The moments are each frame from the ship request until the goods are saved, and the grant.
 TEST_F(RememberedOrdersTest, AJournalThatFailsDuringAPurchaseDeliversItOnce)
 {
     std::atomic<bool> shipping = false;
@@ -290,11 +326,17 @@ TEST_F(RememberedOrdersTest, AJournalThatFailsDuringAPurchaseDeliversItOnce)
     int window = 0;
     RunUntil([&] { return OrderJournal::Get().Entries().empty() || (++window, false); });
     EXPECT_GT(window, 2);
-    for (int frame = 0; frame <= window; ++frame)
+    constexpr int AtGrant = -1;
+    for (int frame = AtGrant; frame <= window; ++frame)
     {
         const auto [gems, bought] = buy();
-        Step(frame);
-        BreakJournal();
+        if (frame == AtGrant)
+            New<AtTheGrant>([this] { BreakJournal(); });
+        else
+        {
+            Step(frame);
+            BreakJournal();
+        }
         Run(3);
         Restart();
         MendJournal();
