@@ -243,9 +243,8 @@ TEST_F(RememberedOrdersTest, LookupsThatFailCostOneWaitForAllOrders)
         lookups += isLookup ? 1 : 0;
         return isLookup ? Fault::ServerError : Fault::None;
     });
-    const double start = Clock::Get().Time(TimeBase::Real);
     Launch();
-    const double seconds = Clock::Get().Time(TimeBase::Real) - start;
+    const double seconds = Clock::Get().Time(TimeBase::Real);
     EXPECT_EQ(lookups, 9);
     EXPECT_LT(seconds, 3);
     BackEnd.SetFaultHook({});
@@ -313,10 +312,12 @@ TEST_F(RememberedOrdersTest, AJournalThatFailsDuringAPurchaseDeliversItOnce)
         shipping = shipping || request.Path.ends_with("/ship");
         return Fault::None;
     });
-    const auto buy = [&] {
+    const auto buy = [&](const std::function<void()>& atTheGrant = {}) {
         Launch();
         const auto held = Held();
         shipping = false;
+        if (atTheGrant)
+            New<AtTheGrant>(atTheGrant);
         Player().ShopDataInfo->Order(SmallGems);
         RunUntil([&] { return shipping.load(); });
         return held;
@@ -329,15 +330,15 @@ TEST_F(RememberedOrdersTest, AJournalThatFailsDuringAPurchaseDeliversItOnce)
     constexpr int AtGrant = -1;
     for (int frame = AtGrant; frame <= window; ++frame)
     {
-        const auto [gems, bought] = buy();
-        if (frame == AtGrant)
-            New<AtTheGrant>([this] { BreakJournal(); });
-        else
+        bool broken = false;
+        const auto [gems, bought] = frame == AtGrant ? buy([&] { BreakJournal(), broken = true; }) : buy();
+        if (frame != AtGrant)
         {
             Step(frame);
             BreakJournal();
         }
         Run(3);
+        EXPECT_TRUE(broken || frame != AtGrant);
         Restart();
         MendJournal();
         Launch();
