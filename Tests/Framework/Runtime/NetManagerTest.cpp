@@ -73,7 +73,7 @@ TEST_F(NetManagerTest, RecordsTravelAsJsonWithTheCommonHeaders)
     EXPECT_EQ(Await(NetManager::Instance()->PostAsync<Echo>(Base + "/echo", {}, 30)).Data.value().Type, "");
 }
 
-TEST_F(NetManagerTest, EveryFailedTransferIs500ButARefusedSession)
+TEST_F(NetManagerTest, EveryFailedTransferIs500ButARefusedSessionOrAMissingThing)
 {
     struct Case
     {
@@ -82,6 +82,7 @@ TEST_F(NetManagerTest, EveryFailedTransferIs500ButARefusedSession)
     };
     for (const Case& each : {Case{Base + "/status/201", 201, 0},
                              {Base + "/status/401", 401, 0},
+                             {Base + "/status/404", 404, 0},
                              {Base + "/status/403", 500, 1},
                              {Base + "/status/500", 500, 1},
                              {Base + "/slow", 500, 1, 1},
