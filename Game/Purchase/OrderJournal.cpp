@@ -124,8 +124,8 @@ bool OrderJournal::IsMine(const JournalEntry& entry) const
 
 const JournalEntry* OrderJournal::FindMine(std::string_view orderId) const
 {
-    const auto found =
-        std::ranges::find_if(m_entries, [&](const JournalEntry& entry) { return entry.Id == orderId && IsMine(entry); });
+    const auto found = std::ranges::find_if(
+        m_entries, [&](const JournalEntry& entry) { return entry.Id == orderId && IsMine(entry); });
     return found != m_entries.end() ? &*found : nullptr;
 }
 
@@ -161,9 +161,10 @@ bool OrderJournal::Shipped(const std::vector<std::string>& orderIds)
     if (!Write())
     {
         m_entries = before;
-        Log::Error(Format("The goods of {0} paid orders wait for the next start, as the orders of this device cannot be "
-                          "written",
-                          orderIds.size()));
+        Log::Error(
+            Format("The goods of {0} paid orders wait for the next start, as the orders of this device cannot be "
+                   "written",
+                   orderIds.size()));
         return false;
     }
     OpenGrant();
@@ -181,8 +182,7 @@ std::vector<std::string> OrderJournal::ShippedUnseen(const std::vector<std::stri
     for (const std::string& item : purchaseItemIds)
     {
         const auto waiting = std::ranges::find_if(m_entries, [&](const JournalEntry& entry) {
-            return IsMine(entry) && entry.Step == OrderStep::Created && !entry.Granting &&
-                   entry.PurchaseItemIds == std::vector{item};
+            return IsMine(entry) && entry.Step == OrderStep::Created && entry.PurchaseItemIds == std::vector{item};
         });
         if (waiting == m_entries.end())
             unseen.PurchaseItemIds.push_back(item);

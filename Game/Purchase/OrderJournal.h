@@ -59,8 +59,8 @@ public:
     /// Throws when it cannot be written, before anything is paid.
     void Created(const std::string& orderId, const std::string& purchaseItemId);
 
-    /// Records that the back end delivered these remembered orders. Their goods are granted right after, inside the
-    /// same call; every store that is saved until the next completions phase, or until the next upload begins, is
+    /// Records that the back end delivered these orders of this account. Their goods are granted right after, inside
+    /// the same call; every store that is saved until the next completions phase, or until the next upload begins, is
     /// taken to hold them. False, and logged, when the record cannot be written: then nothing changed, and the goods
     /// wait for the next start-up.
     bool Shipped(const std::vector<std::string>& orderIds);

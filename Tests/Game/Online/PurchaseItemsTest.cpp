@@ -53,7 +53,8 @@ TEST_F(PurchaseItemsTest, AnItemThatCannotBeReadIsLoggedAndTheRestAreSold)
                             {R"({"ProductId": "dorvo.4002", "Price": 999})", "cannot be read"},
                             {R"({"Id": "4001", "ProductId": "again", "Price": 1})", "\"4001\" twice"}})
     {
-        Listed = R"({"PurchaseItems": [)" + good + ", " + bad.Item + R"(, {"Id": "4003", "ProductId": "dorvo.4003", "Price": 99}]})";
+        Listed = R"({"PurchaseItems": [)" + good + ", " + bad.Item +
+                 R"(, {"Id": "4003", "ProductId": "dorvo.4003", "Price": 99}]})";
         PurchaseManager& purchases = *PurchaseManager::Instance();
         Await(purchases.FetchPurchaseItems());
         EXPECT_TRUE(purchases.HasPurchaseItems()) << bad.Item;

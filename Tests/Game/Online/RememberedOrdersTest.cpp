@@ -66,8 +66,8 @@ struct RememberedOrdersTest : SessionTest
         return {Player().GetRes(ResourceType::Gem), Player().ShopDataInfo->GetShopBuyCount(SmallGems)};
     }
 
-    /// The row's orders, the remembered ones in sessions whose start-ups can neither describe nor ship an order. Answers
-    /// how many were paid.
+    /// The row's orders, the remembered ones in sessions whose start-ups can neither describe nor ship an order.
+    /// Answers how many were paid.
     int PayFor(const Row& row)
     {
         Serving->SetFaultHook([this](const Server::RequestInfo& request) {
@@ -166,8 +166,13 @@ TEST_F(RememberedOrdersTest, EachPaymentIsGrantedOnceWhateverFailsAtAStart)
     {
         // With an unpaid or a shipped order among them, ship_all lists fewer than are remembered: which of them it
         // delivered can be told only by asking after them.
-        for (const auto& [paid, unpaid, shipped, unseen] :
-             {std::tuple{0, 0, 0, 1}, {1, 0, 0, 0}, {2, 0, 0, 1}, {1, 1, 0, 0}, {0, 1, 0, 1}, {1, 0, 1, 0}, {0, 0, 1, 1}})
+        for (const auto& [paid, unpaid, shipped, unseen] : {std::tuple{0, 0, 0, 1},
+                                                            {1, 0, 0, 0},
+                                                            {2, 0, 0, 1},
+                                                            {1, 1, 0, 0},
+                                                            {0, 1, 0, 1},
+                                                            {1, 0, 1, 0},
+                                                            {0, 0, 1, 1}})
         {
             rows.push_back({fails, paid, unpaid, shipped, unseen, false});
             rows.push_back({fails, paid, unpaid, shipped, unseen, true});
