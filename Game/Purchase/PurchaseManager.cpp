@@ -193,26 +193,27 @@ Task<std::vector<std::string>> PurchaseManager::ShipRememberedOrders()
     std::vector<std::string> delivered;
     for (const JournalEntry& entry : remembered)
     {
-        const Lookup* lookup = lookups.Find(entry.Id);
         if (!journal.IsUnsettled(entry.Id))
             continue;
-        if (entry.Step == OrderStep::Shipped)
-            delivered.push_back(entry.Id);
-        else if (!lookup)
-            m_hasUndescribedOrders = true;
-        else if (!lookup->State)
+        const Lookup* lookup = lookups.Find(entry.Id);
+        if (lookup && !lookup->State)
         {
             Log::Warning(Format("The back end has no order {0}; it is forgotten", entry.Id));
             journal.Forget(entry.Id);
+            continue;
         }
-        else if (*lookup->State == OrderState::FINISHED)
+        std::optional<OrderState> state = entry.Step == OrderStep::Shipped ? OrderState::FINISHED
+                                          : lookup                         ? lookup->State
+                                                                           : std::nullopt;
+        if (state == OrderState::PAYED)
+            state = co_await ShipRememberedAsync(entry.Id);
+        if (state == OrderState::FINISHED)
             delivered.push_back(entry.Id);
-        else if (*lookup->State != OrderState::PAYED)
+        else if (state == OrderState::PENDING)
             journal.Forget(entry.Id);
-        else if (const auto shipped = co_await ShipRememberedAsync(entry.Id); shipped == OrderState::FINISHED)
-            delivered.push_back(entry.Id);
-        // One that is still paid for is delivered by ship_all, which settles it.
-        else if (shipped != OrderState::PAYED)
+        // One that is still paid for is delivered by ship_all, which settles it. One in a state that is not known keeps
+        // ship_all back.
+        else if (!state)
             m_hasUndescribedOrders = true;
     }
 
@@ -258,12 +259,10 @@ Task<> PurchaseManager::ShipAsync(std::string orderId)
     while (true)
     {
         const auto answer = co_await AnswerOrNone(net.ShipOrder(orderId));
-        if (!answer)
-            answerLost = true;
-        else if (!answer->PurchaseItemIds.empty())
+        // An order ships once: if a lost answer was its delivery, no later one will list it.
+        if (answer && (!answer->PurchaseItemIds.empty() || (answerLost && co_await IsDelivered(orderId))))
             co_return;
-        else if (answerLost && co_await IsDelivered(orderId))
-            co_return;
+        answerLost = answerLost || !answer;
         co_await Delay(ShipPollMilliseconds);
     }
 }

@@ -10,8 +10,6 @@ namespace
 {
 
 using namespace Framework::Runtime;
-using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::SizeIs;
 
 struct Echo
