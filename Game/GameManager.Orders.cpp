@@ -52,11 +52,12 @@ void AddGoods(const ShopConfig& row, Amounts& amounts)
 
 Task<> GameManager::ShipUnfinishedOrdersAsync()
 {
+    // Nothing new is bought until what earlier sessions paid for has been delivered.
+    PurchaseManager& purchases = *PurchaseManager::Instance();
+    purchases.SetDelivering(true);
     Log::Info("Fetch purchase items");
     co_await FetchPurchaseItemsAsync();
     Log::Info("Check unfinished orders.");
-    PurchaseManager& purchases = *PurchaseManager::Instance();
-    purchases.SetDelivering(true);
     try
     {
         Deliver(co_await purchases.ShipRememberedOrders());
