@@ -52,13 +52,15 @@ void AddGoods(const ShopConfig& row, Amounts& amounts)
 
 Task<> GameManager::ShipUnfinishedOrdersAsync()
 {
+    // Nothing new is bought until what earlier sessions paid for has been delivered.
+    PurchaseManager& purchases = *PurchaseManager::Instance();
+    purchases.SetDelivering(true);
     Log::Info("Fetch purchase items");
     co_await FetchPurchaseItemsAsync();
     Log::Info("Check unfinished orders.");
-    PurchaseManager& purchases = *PurchaseManager::Instance();
-    Deliver(co_await purchases.ShipRememberedOrders());
     try
     {
+        Deliver(co_await purchases.ShipRememberedOrders());
         Deliver(co_await purchases.ShipUnfinishedOrders());
     }
     catch (const std::exception& failure)
@@ -66,6 +68,7 @@ Task<> GameManager::ShipUnfinishedOrdersAsync()
         // The back end keeps them for the next start-up; the session goes on.
         Log::Exception(failure);
     }
+    purchases.SetDelivering(false);
 }
 
 Task<> GameManager::FetchPurchaseItemsAsync()

@@ -85,9 +85,9 @@ Task<> DataUploader::PostDataToServerAsync(Ref<GameData> store)
         co_return;
     }
 
-    orders.Sending(dataName, text);
     bool saved = false;
-    while (!m_stopped && !(saved = co_await TrySaveAsync(dataName, text)) && !m_stopped)
+    while (!m_stopped && !(saved = orders.Sending(dataName, text) && co_await TrySaveAsync(dataName, text)) &&
+           !m_stopped)
     {
         HoldGame();
         co_await Delay(RetryMilliseconds, TimeBase::Real);

@@ -122,9 +122,9 @@ Task<std::optional<Order>> GameNetManager::CreateOrder(std::string purchaseItemI
     co_return ProcessNetworkResponse(co_await Post<Order>("/v1/order/", CreateOrderRequest{purchaseItemId}));
 }
 
-Task<std::optional<Order>> GameNetManager::GetOrder(std::string orderId)
+Task<NetResponse<Order>> GameNetManager::GetOrder(std::string orderId)
 {
-    co_return ProcessNetworkResponse(co_await Get<Order>("/v1/order/" + Segment(orderId)));
+    co_return ProcessNetworkResponseRaw(co_await Get<Order>("/v1/order/" + Segment(orderId)));
 }
 
 Task<std::optional<ShipOrderResponse>> GameNetManager::ShipAllOrder()

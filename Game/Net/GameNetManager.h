@@ -41,7 +41,8 @@ public:
     Task<int> SaveDataStatus(std::string key, std::string data);
 
     Task<std::optional<Order>> CreateOrder(std::string purchaseItemId);
-    Task<std::optional<Order>> GetOrder(std::string orderId);
+    /// The whole answer, so that the caller can tell an order that the back end does not have (404).
+    Task<NetResponse<Order>> GetOrder(std::string orderId);
     Task<std::optional<ShipOrderResponse>> ShipAllOrder();
     Task<std::optional<ShipOrderResponse>> ShipOrder(std::string orderId);
     Task<std::optional<PurchaseResponse>> Purchase(std::string orderId);

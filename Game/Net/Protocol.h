@@ -136,7 +136,8 @@ struct PurchaseResponse
 
 struct GetPurchaseItemsResponse
 {
-    std::vector<PurchaseItem> PurchaseItems;
+    /// Read one by one, so that an item that cannot be read leaves the others for sale.
+    std::vector<JsonData> PurchaseItems;
 
     void MapJson(JsonFields& fields) { fields("PurchaseItems", PurchaseItems); }
 };

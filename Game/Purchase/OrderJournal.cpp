@@ -5,8 +5,10 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Tasks/Scheduler.h"
 #include "Framework/Runtime/Utility/JsonMapping.h"
+#include "Game/Auth/AuthManager.h"
 #include "Game/Data/GameData.h"
 #include "Game/Data/GameDataManager.h"
+#include "Game/Net/GameNetManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,6 +25,31 @@ struct JournalFile
 
     void MapJson(auto& fields) { fields("Orders", Orders); }
 };
+
+/// "http://127.0.0.1:40123/apple/dorvo" as "http://127.0.0.1/apple/dorvo".
+std::string WithoutPort(std::string_view url)
+{
+    const size_t scheme = url.find("://");
+    const size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
+    const size_t end = std::min(url.find('/', start), url.size());
+    std::string authority(url.substr(start, end - start));
+    const size_t colon = authority.rfind(':');
+    const bool isPort = colon != std::string::npos && authority.find(']', colon) == std::string::npos &&
+                        std::ranges::all_of(authority.substr(colon + 1), [](char c) { return c >= '0' && c <= '9'; });
+    if (isPort)
+        authority.erase(colon);
+    return std::string(url.substr(0, start)) + authority + std::string(url.substr(end));
+}
+
+std::string CurrentUserId()
+{
+    return AuthManager::Instance()->GetUserId();
+}
+
+std::string CurrentServer()
+{
+    return WithoutPort(GameNetManager::Instance()->GetServerUrl());
+}
 
 }
 
@@ -52,30 +79,149 @@ void OrderJournal::Load()
         Log::Error(
             Format("The orders of this device cannot be read ({0}); the file is now {1}", failure.what(), aside));
     }
+
+    // Written before entries named their account, when this device knew no other.
+    if (const std::string userId = CurrentUserId(); !userId.empty())
+    {
+        for (JournalEntry& entry : m_entries)
+        {
+            if (entry.UserId.empty() && entry.Server.empty())
+            {
+                entry.UserId = userId;
+                entry.Server = CurrentServer();
+            }
+        }
+    }
 }
 
-bool OrderJournal::Write() const
+bool OrderJournal::Write()
 {
-    return m_path.empty() ||
-           Guarded([this] { Files::WriteAtomically(m_path, ToJsonData(JournalFile{m_entries}).ToJson()); });
+    if (m_path.empty())
+        return true;
+    try
+    {
+        Files::WriteAtomically(m_path, ToJsonData(JournalFile{m_entries}).ToJson());
+        m_isBehind = false;
+    }
+    catch (const std::exception& failure)
+    {
+        // The uploader tries again every second while the journal is behind.
+        if (!std::exchange(m_isBehind, true))
+            Log::Exception(failure);
+    }
+    return !m_isBehind;
+}
+
+bool OrderJournal::Flush()
+{
+    return Write();
+}
+
+bool OrderJournal::IsMine(const JournalEntry& entry) const
+{
+    return entry.UserId == CurrentUserId() && entry.Server == CurrentServer();
+}
+
+const JournalEntry* OrderJournal::FindMine(std::string_view orderId) const
+{
+    const auto found = std::ranges::find_if(
+        m_entries, [&](const JournalEntry& entry) { return entry.Id == orderId && IsMine(entry); });
+    return found != m_entries.end() ? &*found : nullptr;
+}
+
+JournalEntry* OrderJournal::FindMine(std::string_view orderId)
+{
+    return const_cast<JournalEntry*>(std::as_const(*this).FindMine(orderId));
 }
 
 void OrderJournal::Created(const std::string& orderId, const std::string& purchaseItemId)
 {
-    m_entries.push_back({.Id = orderId, .PurchaseItemIds = {purchaseItemId}});
+    m_entries.push_back(
+        {.Id = orderId, .PurchaseItemIds = {purchaseItemId}, .UserId = CurrentUserId(), .Server = CurrentServer()});
     if (!Write())
+    {
+        m_entries.pop_back();
         throw Error("an order that this device cannot remember is not paid for");
+    }
 }
 
-void OrderJournal::Shipped(const std::string& orderId, const std::vector<std::string>& purchaseItemIds)
+bool OrderJournal::Shipped(const std::vector<std::string>& orderIds)
 {
-    const auto known = std::ranges::find(m_entries, orderId, &JournalEntry::Id);
-    JournalEntry& entry = known != m_entries.end() ? *known : m_entries.emplace_back(JournalEntry{.Id = orderId});
-    entry.PurchaseItemIds = purchaseItemIds;
-    entry.Step = OrderStep::Shipped;
-    entry.Granting = true;
-    Write();
+    const std::vector<JournalEntry> before = m_entries;
+    for (const std::string& orderId : orderIds)
+    {
+        // A purchase outlives a reset of the player's data, which forgets its order.
+        JournalEntry* entry = FindMine(orderId);
+        if (!entry)
+            entry = &m_entries.emplace_back(
+                JournalEntry{.Id = orderId, .UserId = CurrentUserId(), .Server = CurrentServer()});
+        entry->Step = OrderStep::Shipped;
+        entry->Granting = true;
+    }
+    if (!Write())
+    {
+        m_entries = before;
+        Log::Error(
+            Format("The goods of {0} paid orders wait for the next start, as the orders of this device cannot be "
+                   "written",
+                   orderIds.size()));
+        return false;
+    }
+    OpenGrant();
+    return true;
+}
 
+std::vector<std::string> OrderJournal::ShippedUnseen(const std::vector<std::string>& purchaseItemIds)
+{
+    const std::vector<JournalEntry> before = m_entries;
+    JournalEntry unseen{.Id = NewLocalId(),
+                        .Step = OrderStep::Shipped,
+                        .UserId = CurrentUserId(),
+                        .Server = CurrentServer(),
+                        .Granting = true};
+    for (const std::string& item : purchaseItemIds)
+    {
+        const auto waiting = std::ranges::find_if(m_entries, [&](const JournalEntry& entry) {
+            return IsMine(entry) && entry.Step == OrderStep::Created && entry.PurchaseItemIds == std::vector{item};
+        });
+        if (waiting == m_entries.end())
+            unseen.PurchaseItemIds.push_back(item);
+        else
+        {
+            waiting->Step = OrderStep::Shipped;
+            waiting->Granting = true;
+        }
+    }
+    // Items that no remembered order accounts for, which nothing else would ever grant.
+    const std::vector<std::string> unaccounted = unseen.PurchaseItemIds;
+    if (!unseen.PurchaseItemIds.empty())
+        m_entries.push_back(std::move(unseen));
+    if (Write())
+    {
+        OpenGrant();
+        return purchaseItemIds;
+    }
+
+    // The remembered orders are granted at the next start. The rest cannot wait: the back end has shipped them.
+    m_entries = before;
+    Log::Error(Format("The orders of this device cannot be written: of {0} items delivered, {1} are granted without a "
+                      "record, and the rest wait for the next start",
+                      purchaseItemIds.size(), unaccounted.size()));
+    if (!unaccounted.empty())
+    {
+        m_entries.push_back({.Id = NewLocalId(),
+                             .PurchaseItemIds = unaccounted,
+                             .Step = OrderStep::Shipped,
+                             .UserId = CurrentUserId(),
+                             .Server = CurrentServer(),
+                             .Granting = true});
+        OpenGrant();
+    }
+    return unaccounted;
+}
+
+void OrderJournal::OpenGrant()
+{
     if (!std::exchange(m_isGranting, true))
         Scheduler::Get().Post([] { OrderJournal::Get().CloseGrant(); });
 }
@@ -104,8 +250,17 @@ void OrderJournal::CloseGrant()
 
 void OrderJournal::Forget(const std::string& orderId)
 {
-    if (std::erase_if(m_entries, [&](const JournalEntry& entry) { return entry.Id == orderId; }) > 0)
+    if (std::erase_if(m_entries, [&](const JournalEntry& entry) { return entry.Id == orderId && IsMine(entry); }) > 0)
         Write();
+}
+
+void OrderJournal::SetAside(const std::string& orderId)
+{
+    JournalEntry& entry = *FindMine(orderId);
+    entry.Step = OrderStep::SetAside;
+    Log::Error(Format("The order {0} is set aside: no shop row sells {1}", orderId,
+                      entry.PurchaseItemIds.empty() ? "" : entry.PurchaseItemIds.front()));
+    Write();
 }
 
 std::string OrderJournal::NewLocalId() const
@@ -126,9 +281,16 @@ std::string OrderJournal::NewLocalId() const
 std::vector<JournalEntry> OrderJournal::Unsettled() const
 {
     std::vector<JournalEntry> unsettled;
-    std::ranges::copy_if(m_entries, std::back_inserter(unsettled),
-                         [](const JournalEntry& entry) { return entry.Step != OrderStep::Granted; });
+    std::ranges::copy_if(m_entries, std::back_inserter(unsettled), [this](const JournalEntry& entry) {
+        return IsMine(entry) && (entry.Step == OrderStep::Created || entry.Step == OrderStep::Shipped);
+    });
     return unsettled;
+}
+
+bool OrderJournal::IsUnsettled(const std::string& orderId) const
+{
+    const JournalEntry* entry = FindMine(orderId);
+    return entry && (entry->Step == OrderStep::Created || entry->Step == OrderStep::Shipped);
 }
 
 std::vector<std::string> OrderJournal::Replay(OrderedMap<std::string, std::string>& allData) const
@@ -136,6 +298,8 @@ std::vector<std::string> OrderJournal::Replay(OrderedMap<std::string, std::strin
     std::vector<std::string> replayed;
     for (const JournalEntry& entry : m_entries)
     {
+        if (!IsMine(entry))
+            continue;
         // Later entries hold later texts.
         for (const auto& [dataName, text] : entry.Unsaved)
         {
@@ -173,25 +337,28 @@ void OrderJournal::NoteSaved(const std::string& dataName)
 
 bool OrderJournal::Awaits(const std::string& dataName) const
 {
-    return m_isGranting ||
-           std::ranges::any_of(m_entries, [&](const JournalEntry& entry) { return entry.Unsaved.Contains(dataName); });
+    return m_isGranting || std::ranges::any_of(m_entries, [&](const JournalEntry& entry) {
+               return IsMine(entry) && entry.Unsaved.Contains(dataName);
+           });
 }
 
-void OrderJournal::Sending(const std::string& dataName, const std::string& text)
+bool OrderJournal::Sending(const std::string& dataName, const std::string& text)
 {
     // A grant is over by the time anything else runs, and this text may be the first to hold its goods.
     CloseGrant();
     bool changed = false;
     for (JournalEntry& entry : m_entries)
     {
-        if (std::string* unsaved = entry.Unsaved.Find(dataName); unsaved && *unsaved != text)
+        if (std::string* unsaved = entry.Unsaved.Find(dataName); unsaved && *unsaved != text && IsMine(entry))
         {
             *unsaved = text;
             changed = true;
         }
     }
-    if (changed)
+    if (changed || m_isBehind)
         Write();
+    // Once the back end holds goods, a file that says they were never granted would grant them again.
+    return !m_isBehind || !Awaits(dataName);
 }
 
 void OrderJournal::Confirmed(const std::string& dataName, const std::string& text)
@@ -200,14 +367,14 @@ void OrderJournal::Confirmed(const std::string& dataName, const std::string& tex
     for (JournalEntry& entry : m_entries)
     {
         // A text that was on its way as the goods came is older than they are.
-        if (const std::string* unsaved = entry.Unsaved.Find(dataName); unsaved && *unsaved == text)
+        if (const std::string* unsaved = entry.Unsaved.Find(dataName); unsaved && *unsaved == text && IsMine(entry))
         {
             entry.Unsaved.Erase(dataName);
             changed = true;
         }
     }
-    changed |= std::erase_if(m_entries, [](const JournalEntry& entry) {
-                   return entry.Step == OrderStep::Granted && entry.Unsaved.empty();
+    changed |= std::erase_if(m_entries, [this](const JournalEntry& entry) {
+                   return IsMine(entry) && entry.Step == OrderStep::Granted && entry.Unsaved.empty();
                }) > 0;
     if (changed)
         Write();
@@ -215,7 +382,7 @@ void OrderJournal::Confirmed(const std::string& dataName, const std::string& tex
 
 void OrderJournal::Clear()
 {
-    m_entries.clear();
+    std::erase_if(m_entries, [this](const JournalEntry& entry) { return IsMine(entry); });
     m_savedWhileGranting.clear();
     m_isGranting = false;
     Write();

@@ -15,9 +15,10 @@ namespace Game::inline Purchase
 /// How far an order has come, as this device saw it.
 enum class OrderStep
 {
-    Created, ///< Perhaps paid, perhaps not: the back end knows.
-    Shipped, ///< Delivered by the back end; its goods may not have been granted.
-    Granted, ///< Granted; the texts of the stores that hold the goods have yet to reach the back end.
+    Created,  ///< Perhaps paid, perhaps not: the back end knows.
+    Shipped,  ///< Delivered by the back end; its goods may not have been granted.
+    Granted,  ///< Granted; the texts of the stores that hold the goods have yet to reach the back end.
+    SetAside, ///< Its item has no shop row, so it cannot be granted: kept for whoever can tell what was paid.
 };
 
 /// One order in the journal. What the start-up's ship_all delivers has an id of this device's own (NewLocalId).
@@ -28,12 +29,17 @@ struct JournalEntry
     OrderStep Step = OrderStep::Created;
     /// Store name to the text that holds the goods.
     OrderedMap<std::string, std::string> Unsaved;
+    /// Whose order it is: the user id of the login, and the back end's address without its port, which the game's
+    /// own back end picks anew at each start. Older files lack both; the first account to start takes them as its own.
+    std::string UserId;
+    std::string Server;
     /// Not kept: its goods are being granted in this call.
     bool Granting = false;
 
     void MapJson(auto& fields)
     {
         fields("Id", Id)("PurchaseItemIds", PurchaseItemIds)("Step", Step)("Unsaved", Unsaved);
+        fields.Optional("UserId", UserId).Optional("Server", Server);
     }
 };
 
@@ -43,7 +49,9 @@ struct JournalEntry
 /// - a created order is asked after at the next start-up, and shipped or granted there if the back end says so;
 /// - a shipped one is granted at the next start-up;
 /// - a granted one has the texts of its stores put back in place of the back end's at the next load. Until the back
-///   end confirms a text that holds the goods, the back end can hold nothing newer, so nothing is lost by that.
+///   end confirms a text that holds the goods, the back end can hold nothing newer, so nothing is lost by that; and no
+///   such text is sent before the journal holds it.
+/// Each entry belongs to one account on one back end, and only the logged-in account's entries are read or changed.
 class OrderJournal : public Service<OrderJournal>
 {
 public:
@@ -52,18 +60,30 @@ public:
     /// Throws when it cannot be written, before anything is paid.
     void Created(const std::string& orderId, const std::string& purchaseItemId);
 
-    /// The goods are granted right after this, inside the same call; every store that is saved until the next
-    /// completions phase, or until the next upload begins, is taken to hold them.
-    void Shipped(const std::string& orderId, const std::vector<std::string>& purchaseItemIds);
+    /// Records that the back end delivered these orders of this account. Their goods are granted right after, inside
+    /// the same call; every store that is saved until the next completions phase, or until the next upload begins, is
+    /// taken to hold them. False, and logged, when the record cannot be written: then nothing changed, and the goods
+    /// wait for the next start-up.
+    bool Shipped(const std::vector<std::string>& orderIds);
 
-    /// For goods that the back end delivered without naming their orders. It is never asked after.
-    std::string NewLocalId() const;
+    /// The same for the items that ship_all delivered without naming their orders. It delivers every order that is
+    /// paid for, so remembered orders of those items that wait are among them: each item settles the oldest. Answers
+    /// the items to grant now.
+    std::vector<std::string> ShippedUnseen(const std::vector<std::string>& purchaseItemIds);
 
-    /// The back end says that it was never paid.
+    /// The back end says that it was never paid, or that it has no such order.
     void Forget(const std::string& orderId);
 
-    /// The entries that a start-up has to settle: created or shipped, and not yet granted.
+    /// Its item has no shop row: it is logged once, and never delivered.
+    void SetAside(const std::string& orderId);
+
+    /// Writes it; false, and logged, when that fails.
+    bool Flush();
+
+    /// This account's entries that a start-up has to settle: created or shipped, and not yet granted.
     std::vector<JournalEntry> Unsettled() const;
+    /// Whether it is still among them: settling one order may settle others.
+    bool IsUnsettled(const std::string& orderId) const;
 
     /// Puts the texts of granted orders in place of the back end's, and answers the names of the stores to upload.
     std::vector<std::string> Replay(OrderedMap<std::string, std::string>& allData) const;
@@ -72,30 +92,39 @@ public:
     std::optional<std::string> DropUnsaved(const std::string& dataName);
 
     /// What the uploader reports of a store: it was saved, its text is on its way, the back end has confirmed that
-    /// text; and whether a confirmation of it matters here.
+    /// text; and whether a confirmation of it matters here. Sending answers false when the text holds goods that the
+    /// journal cannot record: it may not leave yet.
     void NoteSaved(const std::string& dataName);
-    void Sending(const std::string& dataName, const std::string& text);
+    bool Sending(const std::string& dataName, const std::string& text);
     void Confirmed(const std::string& dataName, const std::string& text);
     bool Awaits(const std::string& dataName) const;
 
     /// For a new player: nothing remembered is delivered again.
     void Clear();
 
+    /// Every account's.
     const std::vector<JournalEntry>& Entries() const { return m_entries; }
 
 private:
     static constexpr std::string_view LocalIdPrefix = "delivered-";
 
     void Load();
-    /// Logs a failure; only a new order stops for it.
-    bool Write() const;
+    /// Logs a failure, once until a write succeeds; only a new order stops for it.
+    bool Write();
+    void OpenGrant();
     void CloseGrant();
+    std::string NewLocalId() const;
+    bool IsMine(const JournalEntry& entry) const;
+    JournalEntry* FindMine(std::string_view orderId);
+    const JournalEntry* FindMine(std::string_view orderId) const;
 
     std::string m_path;
     std::vector<JournalEntry> m_entries;
     /// The stores saved since the last Shipped, while a grant is open.
     std::set<std::string> m_savedWhileGranting;
     bool m_isGranting = false;
+    /// The file is behind the entries.
+    bool m_isBehind = false;
 };
 
 }

@@ -4,9 +4,12 @@
 #include "Engine/Tasks/Waits.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/DataReport/DataReportManager.h"
+#include "Game/GameManager.h"
 #include "Game/Net/GameNetManager.h"
 #include "Game/Purchase/OrderJournal.h"
 #include "Game/Purchase/PurchaseAdapter.h"
+
+#include <algorithm>
 
 namespace Game::inline Purchase
 {
@@ -37,6 +40,76 @@ Task<std::optional<Answer>> AnswerOrNone(Task<std::optional<Answer>> request)
     }
 }
 
+/// What the back end said of an order, if it answered.
+struct Lookup
+{
+    /// None when it has no such order.
+    std::optional<OrderState> State;
+};
+
+Task<std::optional<Lookup>> LookUp(std::string orderId)
+{
+    try
+    {
+        const NetResponse<Order> answer = co_await GameNetManager::Instance()->GetOrder(orderId);
+        if (answer.StatusCode == HttpStatus::NotFound)
+            co_return Lookup{};
+        if (answer.StatusCode == HttpStatus::Ok && answer.Data)
+            co_return Lookup{answer.Data->State};
+    }
+    catch (const Error& failure)
+    {
+        Log::Exception(failure);
+    }
+    co_return std::nullopt;
+}
+
+/// In rounds, so that a back end that fails costs the start-up one wait between rounds, not one for each order.
+Task<OrderedMap<std::string, Lookup>> LookUpAll(std::vector<std::string> orderIds)
+{
+    OrderedMap<std::string, Lookup> lookups;
+    for (int round = 0; round < OrderLookups && !orderIds.empty(); ++round)
+    {
+        if (round > 0)
+            co_await Delay(ShipPollMilliseconds, TimeBase::Real);
+        std::vector<std::string> unanswered;
+        for (const std::string& orderId : orderIds)
+        {
+            if (const std::optional<Lookup> lookup = co_await LookUp(orderId))
+                lookups.Set(orderId, *lookup);
+            else
+                unanswered.push_back(orderId);
+        }
+        orderIds = std::move(unanswered);
+    }
+    co_return lookups;
+}
+
+Task<bool> IsDelivered(std::string orderId)
+{
+    const std::optional<Lookup> lookup = co_await LookUp(orderId);
+    co_return lookup && lookup->State == OrderState::FINISHED;
+}
+
+/// A remembered order that the back end holds as paid: FINISHED once it is delivered, PAYED when the back end says
+/// that it still waits, and none when that is not known.
+Task<std::optional<OrderState>> ShipRememberedAsync(std::string orderId)
+{
+    std::optional<OrderState> state;
+    for (int attempt = 0; attempt < OrderLookups; ++attempt)
+    {
+        const auto answer = co_await AnswerOrNone(GameNetManager::Instance()->ShipOrder(orderId));
+        if (answer && !answer->PurchaseItemIds.empty())
+            co_return OrderState::FINISHED;
+        // An order ships once: if a lost answer was its delivery, no later one will list it.
+        const std::optional<Lookup> lookup = co_await LookUp(orderId);
+        state = lookup ? lookup->State : std::nullopt;
+        if (state == OrderState::FINISHED)
+            co_return state;
+    }
+    co_return state;
+}
+
 }
 
 Task<> PurchaseManager::Startup()
@@ -51,12 +124,27 @@ Task<> PurchaseManager::FetchPurchaseItems()
     const auto answer = co_await GameNetManager::Instance()->GetPurchaseItems();
     if (!answer)
         throw Error("the back end gave no list of purchase items");
-    m_purchaseItems = answer->PurchaseItems;
+    m_purchaseItems.clear();
     m_purchaseItemsById.Clear();
-    for (const PurchaseItem& item : m_purchaseItems)
+    for (const JsonData& listed : answer->PurchaseItems)
     {
+        PurchaseItem item;
+        try
+        {
+            FromJsonData(listed, item);
+        }
+        catch (const std::exception& failure)
+        {
+            Log::Error(Format("The back end lists a purchase item that cannot be read, which is not sold: {0}",
+                              failure.what()));
+            continue;
+        }
         if (m_purchaseItemsById.Contains(item.Id))
-            throw Error(Format("the back end lists the purchase item \"{0}\" twice", item.Id));
+        {
+            Log::Error(Format("The back end lists the purchase item \"{0}\" twice; the first is sold", item.Id));
+            continue;
+        }
+        m_purchaseItems.push_back(item);
         m_purchaseItemsById.Set(item.Id, item);
     }
     m_isListed = true;
@@ -64,45 +152,79 @@ Task<> PurchaseManager::FetchPurchaseItems()
 
 Task<std::vector<std::string>> PurchaseManager::ShipUnfinishedOrders()
 {
+    // What it delivers could be a remembered order in that state, whose goods the next start-up would grant again.
+    if (m_hasUndescribedOrders)
+        throw Error("the back end has not described every remembered order, so nothing is shipped unseen until the "
+                    "next start-up");
+    OrderJournal& journal = OrderJournal::Get();
+    // Unless it can be recorded, the back end had better keep it for the next start-up.
+    if (!journal.Flush())
+        throw Error("nothing is shipped unseen while the orders of this device cannot be written");
     const auto answer = co_await GameNetManager::Instance()->ShipAllOrder();
     if (!answer)
         throw Error("the back end did not ship the unfinished orders");
-    if (!answer->PurchaseItemIds.empty())
-        OrderJournal::Get().Shipped(OrderJournal::Get().NewLocalId(), answer->PurchaseItemIds);
-    co_return answer->PurchaseItemIds;
+    std::vector<std::string> sold;
+    for (const std::string& pid : answer->PurchaseItemIds)
+    {
+        if (GameManager::GetShopConfigByPid(pid))
+            sold.push_back(pid);
+        else
+            Log::Error(Format("The back end delivered \"{0}\", which no shop row sells: it is not granted", pid));
+    }
+    co_return sold.empty() ? sold : journal.ShippedUnseen(sold);
 }
 
 Task<std::vector<std::string>> PurchaseManager::ShipRememberedOrders()
 {
-    GameNetManager& net = *GameNetManager::Instance();
-    std::vector<JournalEntry> delivered;
-    for (JournalEntry& entry : OrderJournal::Get().Unsettled())
+    OrderJournal& journal = OrderJournal::Get();
+    const std::vector<JournalEntry> remembered = journal.Unsettled();
+    std::vector<std::string> created;
+    for (const JournalEntry& entry : remembered)
     {
-        std::optional<Order> order;
-        for (int lookup = 0; entry.Step == OrderStep::Created && !order && lookup < OrderLookups; ++lookup)
+        const auto isSold = [](const std::string& pid) { return bool(GameManager::GetShopConfigByPid(pid)); };
+        if (!std::ranges::all_of(entry.PurchaseItemIds, isSold))
+            journal.SetAside(entry.Id);
+        else if (entry.Step == OrderStep::Created)
+            created.push_back(entry.Id);
+    }
+    const OrderedMap<std::string, Lookup> lookups = co_await LookUpAll(created);
+
+    m_hasUndescribedOrders = false;
+    std::vector<std::string> delivered;
+    for (const JournalEntry& entry : remembered)
+    {
+        if (!journal.IsUnsettled(entry.Id))
+            continue;
+        const Lookup* lookup = lookups.Find(entry.Id);
+        if (lookup && !lookup->State)
         {
-            if (lookup > 0)
-                co_await Delay(ShipPollMilliseconds, TimeBase::Real);
-            order = co_await AnswerOrNone(net.GetOrder(entry.Id));
+            Log::Warning(Format("The back end has no order {0}; it is forgotten", entry.Id));
+            journal.Forget(entry.Id);
+            continue;
         }
-        if (entry.Step == OrderStep::Shipped || (order && order->State == OrderState::FINISHED))
-            delivered.push_back(std::move(entry));
-        else if (order && order->State == OrderState::PAYED)
-        {
-            co_await ShipAsync(entry.Id);
-            delivered.push_back(std::move(entry));
-        }
-        else if (order)
-            OrderJournal::Get().Forget(entry.Id);
-        // An order that the back end did not describe is asked after again at the next start-up.
+        std::optional<OrderState> state = entry.Step == OrderStep::Shipped ? OrderState::FINISHED
+                                          : lookup                         ? lookup->State
+                                                                           : std::nullopt;
+        if (state == OrderState::PAYED)
+            state = co_await ShipRememberedAsync(entry.Id);
+        if (state == OrderState::FINISHED)
+            delivered.push_back(entry.Id);
+        else if (state == OrderState::PENDING)
+            journal.Forget(entry.Id);
+        // One that is still paid for is delivered by ship_all, which settles it. One in a state that is not known keeps
+        // ship_all back.
+        else if (!state)
+            m_hasUndescribedOrders = true;
     }
 
-    // Granted by the caller inside this call, once for all of them.
+    // Granted by the caller inside this call, once for all of them, and only once that is recorded.
     std::vector<std::string> purchaseItemIds;
-    for (const JournalEntry& entry : delivered)
+    if (delivered.empty() || !journal.Shipped(delivered))
+        co_return purchaseItemIds;
+    for (const JournalEntry& entry : remembered)
     {
-        OrderJournal::Get().Shipped(entry.Id, entry.PurchaseItemIds);
-        purchaseItemIds.insert(purchaseItemIds.end(), entry.PurchaseItemIds.begin(), entry.PurchaseItemIds.end());
+        if (std::ranges::find(delivered, entry.Id) != delivered.end())
+            purchaseItemIds.insert(purchaseItemIds.end(), entry.PurchaseItemIds.begin(), entry.PurchaseItemIds.end());
     }
     co_return purchaseItemIds;
 }
@@ -127,8 +249,7 @@ Task<bool> PurchaseManager::Purchase(PurchaseItem purchaseItem, int payId)
     // The player has paid: from here on, nothing may end the purchase but its delivery.
     Guarded([&] { ReportRevenue(purchaseItem.Price); });
     co_await ShipAsync(order->Id);
-    OrderJournal::Get().Shipped(order->Id, {purchaseItem.Id});
-    co_return true;
+    co_return OrderJournal::Get().Shipped({order->Id});
 }
 
 Task<> PurchaseManager::ShipAsync(std::string orderId)
@@ -138,17 +259,10 @@ Task<> PurchaseManager::ShipAsync(std::string orderId)
     while (true)
     {
         const auto answer = co_await AnswerOrNone(net.ShipOrder(orderId));
-        if (!answer)
-            answerLost = true;
-        else if (!answer->PurchaseItemIds.empty())
+        // An order ships once: if a lost answer was its delivery, no later one will list it.
+        if (answer && (!answer->PurchaseItemIds.empty() || (answerLost && co_await IsDelivered(orderId))))
             co_return;
-        else if (answerLost)
-        {
-            // An order ships once: if the lost answer was its delivery, no later one will list it.
-            const auto order = co_await AnswerOrNone(net.GetOrder(orderId));
-            if (order && order->State == OrderState::FINISHED)
-                co_return;
-        }
+        answerLost = answerLost || !answer;
         co_await Delay(ShipPollMilliseconds);
     }
 }

@@ -16,7 +16,7 @@ public:
     Task<> Startup() override;
     Task<> Shutdown() override { co_return; }
 
-    /// Both fail when the back end gives no answer.
+    /// Both fail when the back end gives no answer. An item that cannot be read is logged and left out.
     Task<> FetchPurchaseItems();
 
     /// The ids of the items that were paid for earlier and are delivered now, once. The caller grants them inside the
@@ -24,11 +24,14 @@ public:
     Task<std::vector<std::string>> ShipUnfinishedOrders();
 
     /// The same for the orders that this device remembers: those that the back end has shipped, and those paid for
-    /// and not shipped, which it ships now. Run it before ShipUnfinishedOrders, which would ship them unseen.
+    /// and not shipped, which it ships now. Run it before ShipUnfinishedOrders, which would ship them unseen, and
+    /// which fails while the back end has not described each of them.
     Task<std::vector<std::string>> ShipRememberedOrders();
 
-    /// Whether the list of items has arrived, without which nothing can be bought.
-    bool HasPurchaseItems() const { return m_isListed; }
+    /// Whether a purchase can begin: the list of items has arrived, and the start-up is not delivering what earlier
+    /// sessions paid for, so that none of its deliveries can be an order of this session.
+    bool HasPurchaseItems() const { return m_isListed && !m_isDelivering; }
+    void SetDelivering(bool isDelivering) { m_isDelivering = isDelivering; }
 
     /// None for an unknown id, and before the list has been fetched.
     std::optional<PurchaseItem> GetPurchaseItem(std::string_view pid) const;
@@ -45,6 +48,9 @@ private:
     std::vector<PurchaseItem> m_purchaseItems;
     OrderedMap<std::string, PurchaseItem> m_purchaseItemsById;
     bool m_isListed = false;
+    bool m_isDelivering = false;
+    /// Some remembered order may be paid for and not shipped, or shipped and not granted: ship_all waits.
+    bool m_hasUndescribedOrders = false;
 };
 
 }
