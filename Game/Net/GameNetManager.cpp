@@ -90,6 +90,7 @@ Task<AuthResult> GameNetManager::Auth(std::string authType, std::string token)
     if (!response.Data || response.Data->SessionId.empty())
         throw Error("the answer to the login holds no session");
     m_sessionId = response.Data->SessionId;
+    m_userId = response.Data->UserId;
     co_return {true, response.Data->UserId, response.Data->FirstLogin};
 }
 

@@ -26,6 +26,8 @@ public:
     const std::string& GetServerUrl() const { return m_serverUrl; }
     /// The session of the last login; empty before one. The sandbox store pays in its name.
     const std::string& GetSessionId() const { return m_sessionId; }
+    /// The account of the last login; empty before one.
+    const std::string& GetUserId() const { return m_userId; }
     void SetUnauthorizedCallback(Action callback) { m_unauthorizedCallback = std::move(callback); }
 
     /// Without a usable answer, Audit is false.
@@ -62,6 +64,7 @@ private:
 
     std::string m_serverUrl;
     std::string m_sessionId;
+    std::string m_userId;
     Action m_unauthorizedCallback;
 };
 

@@ -5,7 +5,6 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Tasks/Scheduler.h"
 #include "Framework/Runtime/Utility/JsonMapping.h"
-#include "Game/Auth/AuthManager.h"
 #include "Game/Data/GameData.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Net/GameNetManager.h"
@@ -43,7 +42,7 @@ std::string WithoutPort(std::string_view url)
 
 std::string CurrentUserId()
 {
-    return AuthManager::Instance()->GetUserId();
+    return GameNetManager::Instance()->GetUserId();
 }
 
 std::string CurrentServer()
