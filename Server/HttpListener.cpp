@@ -26,6 +26,8 @@ constexpr const char* Loopback = "127.0.0.1";
 constexpr const char* JsonType = "application/json";
 /// How often idle connections are looked at, and how long accepting rests when the process is out of descriptors.
 constexpr int TickMilliseconds = 250;
+/// How long a worker that has answered waits for the same client's next request before it lets the connection idle.
+constexpr std::chrono::milliseconds Linger{2};
 
 void Send(const Response& answer, httplib::Response& response)
 {
@@ -188,10 +190,12 @@ private:
 
     /// A request goes to a worker once it has arrived. Until then the connection stays idle, and is closed as such, so
     /// that a client that sends slowly holds no thread.
-    void Arrived(Connection& connection)
+    void Arrived(Connection& connection) { Dispatch(connection, connection.Stream.TakeArrived()); }
+
+    void Dispatch(Connection& connection, SocketStream::Arrival arrival)
     {
         const int socket = connection.Stream.socket();
-        switch (connection.Stream.TakeArrived())
+        switch (arrival)
         {
         case SocketStream::Arrival::Closed: return Close(socket);
         case SocketStream::Arrival::Partial: return Watch(socket, EPOLL_CTL_MOD, EPOLLIN | EPOLLONESHOT);
@@ -284,7 +288,13 @@ private:
                 queue.pop_front();
                 m_readingLong += isLong ? 1 : 0;
             }
-            const bool open = Converse(*connection);
+            bool open = Converse(*connection);
+            // A client like the game sends its next request as soon as it has the answer: taking it here saves the
+            // trip through the poller, while nobody else waits for a worker.
+            auto next = SocketStream::Arrival::Partial;
+            while (open && !isLong && (next = connection->Stream.TakeNext(Linger)) == SocketStream::Arrival::Whole &&
+                   NobodyWaits())
+                open = Converse(*connection);
             const std::scoped_lock lock(m_mutex);
             if (isLong)
             {
@@ -292,8 +302,10 @@ private:
                 m_wake.notify_one();
             }
             const int socket = connection->Stream.socket();
-            if (!open || m_stopping)
+            if (!open || m_stopping || next == SocketStream::Arrival::Closed)
                 Close(socket);
+            else if (next != SocketStream::Arrival::Partial)
+                Dispatch(*connection, next);
             else
             {
                 connection->Busy = false;
@@ -302,6 +314,12 @@ private:
                 Watch(socket, EPOLL_CTL_MOD, EPOLLIN | EPOLLONESHOT);
             }
         }
+    }
+
+    bool NobodyWaits()
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_whole.empty() && !m_stopping;
     }
 
     /// Answers what the client has sent; false when the connection is to be closed.

@@ -61,6 +61,17 @@ SocketStream::Arrival SocketStream::TakeArrived()
     return Waiting();
 }
 
+SocketStream::Arrival SocketStream::TakeNext(std::chrono::milliseconds wait)
+{
+    if (Waiting() == Arrival::Partial)
+    {
+        pollfd waits[] = {{m_socket, POLLIN, 0}, {m_stopSignal, POLLIN, 0}};
+        while (poll(waits, std::size(waits), static_cast<int>(wait.count())) < 0 && errno == EINTR)
+            continue;
+    }
+    return TakeArrived();
+}
+
 SocketStream::Arrival SocketStream::Waiting() const
 {
     const std::string_view waiting = std::string_view(m_buffer).substr(m_taken);

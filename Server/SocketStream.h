@@ -27,6 +27,8 @@ public:
     };
     /// Takes what has arrived, without waiting, and tells what it amounts to.
     Arrival TakeArrived();
+    /// Waits up to `wait` for the client to send more, and then takes it as TakeArrived does.
+    Arrival TakeNext(std::chrono::milliseconds wait);
     /// What has arrived and is not yet taken amounts to. A head too long to wait for counts as long.
     Arrival Waiting() const;
     /// Lets go of the buffer while nothing waits in it, so that an idle connection costs little.
