@@ -1,4 +1,5 @@
 #include "Server/LocalServer.h"
+#include "Tests/Support/ServerProcess.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 #include <arpa/inet.h>
@@ -26,35 +27,23 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 class BackEnd
 {
 public:
-    BackEnd()
+    BackEnd() : m_process(fmt::format("--data-dir '{}'", m_folder.Path()))
     {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dorvo-server");
-        const std::string command =
-            fmt::format("echo $$; exec '{}' --data-dir '{}'", program.string(), m_folder.Path());
-        m_output = popen(command.c_str(), "r");
-        m_id = std::stoi(ReadLine());
-        const std::string address = ReadLine();
-        Origin = address.substr(0, address.find("/apple"));
+        Origin = m_process.BaseAddress.substr(0, m_process.BaseAddress.find("/apple"));
         if (Origin.empty())
             throw std::runtime_error("the back end did not start");
     }
 
-    ~BackEnd()
-    {
-        kill(m_id, SIGTERM);
-        pclose(m_output);
-    }
-
     double Threads() const
     {
-        const auto tasks = std::filesystem::directory_iterator(fmt::format("/proc/{}/task", m_id));
+        const auto tasks = std::filesystem::directory_iterator(fmt::format("/proc/{}/task", m_process.Id()));
         return static_cast<double>(std::ranges::distance(tasks));
     }
 
     /// A figure of /proc/ID/status in MiB, as "VmRSS".
     double MiB(const std::string& key) const
     {
-        std::ifstream status(fmt::format("/proc/{}/status", m_id));
+        std::ifstream status(fmt::format("/proc/{}/status", m_process.Id()));
         for (std::string line; std::getline(status, line);)
         {
             if (line.starts_with(key + ":"))
@@ -66,17 +55,8 @@ public:
     std::string Origin;
 
 private:
-    std::string ReadLine()
-    {
-        std::string line;
-        for (int c = 0; (c = fgetc(m_output)) != EOF && c != '\n';)
-            line += static_cast<char>(c);
-        return line;
-    }
-
     const Tests::TemporaryFolder m_folder;
-    FILE* m_output = nullptr;
-    pid_t m_id = 0;
+    const Tests::ServerProcess m_process;
 };
 
 int Connect(const BackEnd& backEnd)

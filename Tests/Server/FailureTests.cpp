@@ -1,4 +1,5 @@
 #include "Tests/Server/ServerTest.h"
+#include "Tests/Support/ServerProcess.h"
 
 #include <fmt/format.h>
 
@@ -14,40 +15,14 @@ namespace
 
 using testing::HasSubstr;
 
-/// The program dorvo-server, which is killed without warning when this ends.
-class ServerProcess
+/// The program dorvo-server on the test's options.
+struct ServerProcess : Tests::ServerProcess
 {
-public:
-    /// The shell runs the set-up before the program, as in "ulimit -n 40".
     explicit ServerProcess(const Options& options, const std::string& setUp = "true")
-    {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dorvo-server");
-        const std::string command = fmt::format("echo $$; {}; exec '{}' --data-dir '{}' --shop-table '{}'", setUp,
-                                                program.string(), options.DataDir.string(), options.ShopTable.string());
-        m_output = popen(command.c_str(), "r");
-        m_id = std::stoi(ReadLine());
-        BaseAddress = ReadLine();
-    }
-
-    ~ServerProcess()
-    {
-        kill(m_id, SIGKILL);
-        pclose(m_output);
-    }
-
-    std::string BaseAddress;
-
-private:
-    std::string ReadLine()
-    {
-        std::string line;
-        for (int c = 0; (c = fgetc(m_output)) != EOF && c != '\n';)
-            line += static_cast<char>(c);
-        return line;
-    }
-
-    FILE* m_output = nullptr;
-    pid_t m_id = 0;
+        : Tests::ServerProcess(
+              fmt::format("--data-dir '{}' --shop-table '{}'", options.DataDir.string(), options.ShopTable.string()),
+              setUp)
+    {}
 };
 
 }
