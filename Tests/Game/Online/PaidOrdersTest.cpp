@@ -5,6 +5,7 @@
 #include "Game/Purchase/OrderJournal.h"
 #include "Game/Views/Common/MsgPopView.h"
 #include "Game/Views/Shop/ShopView.h"
+#include "Tests/Game/Online/GemOrders.h"
 #include "Tests/Game/Support/SessionTest.h"
 #include "Tests/Support/Faults.h"
 
@@ -22,38 +23,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// Two gem rows, of different amounts: each arrives with its bonus, and no limit hides a second delivery.
-constexpr int SmallGems = 4001;
-constexpr int LargeGems = 4002;
-constexpr double BothOrders = 440 + 2300;
-
-/// What the two orders change: the gems, and the purchase count of each row, which lies in another store.
-struct Holdings
-{
-    double Gems = 0;
-    int Small = 0;
-    int Large = 0;
-
-    bool operator==(const Holdings&) const = default;
-    Holdings operator+(const Holdings& gain) const
-    {
-        return {Gems + gain.Gems, Small + gain.Small, Large + gain.Large};
-    }
-    friend std::ostream& operator<<(std::ostream& out, const Holdings& held)
-    {
-        return out << held.Gems << " gems, bought " << held.Small << " and " << held.Large;
-    }
-};
-
 struct PaidOrdersTest : SessionTest
 {
     static double Gems() { return Player().GetRes(ResourceType::Gem); }
-
-    static Holdings Held()
-    {
-        const ShopDataInfo& shop = *Player().ShopDataInfo;
-        return {Gems(), shop.GetShopBuyCount(SmallGems), shop.GetShopBuyCount(LargeGems)};
-    }
+    static Holdings Held() { return Holdings::Held(); }
 
     /// Both orders are paid for and neither shipped, as when the game ends while the store answers. The store takes
     /// one purchase at a time, so the second is paid in a session of its own, in which the back end can neither
@@ -63,10 +36,7 @@ struct PaidOrdersTest : SessionTest
         Launch();
         const Holdings before = Held();
         PayAndCrash(SmallGems);
-        BackEnd.SetFaultHook([](const Server::RequestInfo& request) {
-            const bool isCreation = request.Path == "/v1/order/";
-            return request.Path.starts_with("/v1/order/") && !isCreation ? Fault::ServerError : Fault::None;
-        });
+        BackEnd.SetFaultHook(ShipsNothing);
         Launch();
         PayAndCrash(LargeGems);
         Upload();
@@ -75,21 +45,12 @@ struct PaidOrdersTest : SessionTest
         return before;
     }
 
-    /// Starts the game, without waiting for the start-up to end.
-    void Start()
-    {
-        Settings.Now = Now();
-        Restart();
-        Desktop::Sandbox::Install(Desktop::Sandbox::Manner::Yes);
-        GameApplication::Launch();
-    }
-
     /// Two clean starts deliver whatever is left; then nothing may be remembered.
     void ExpectBothOnce(const Holdings& before, std::string_view trial)
     {
         Launch();
         Launch();
-        EXPECT_EQ(Held(), (before + Holdings{BothOrders, 1, 1})) << trial;
+        EXPECT_EQ(Held(), (before + Holdings::Of(1, 1))) << trial;
         EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty()) << trial;
         TakeErrors();
     }
@@ -128,7 +89,7 @@ struct PaidOrdersTest : SessionTest
             Restart();
             Launch();
             Launch();
-            EXPECT_EQ(Held(), (before + Holdings{440, 1, 0})) << "frame " << frame;
+            EXPECT_EQ(Held(), (before + Holdings::Of(1))) << "frame " << frame;
             EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty()) << "frame " << frame;
         }
         BackEnd.SetFaultHook({});
@@ -178,7 +139,7 @@ TEST_F(PaidOrdersTest, AKillBetweenShipAndSaveDeliversEachOrderOnce)
             shipping = shipping || request.Path.ends_with("/ship");
             return losing ? Fault::AnswerLost : Fault::None;
         });
-        Start();
+        Begin();
         RunUntil([&] { return shipping.load(); });
     };
 
@@ -228,7 +189,7 @@ TEST_F(PaidOrdersTest, AnOrderThatOnlyTheBackEndKnowsArrivesOnceThroughTheStartU
         Upload();
         Restart();
         std::filesystem::remove(Folder.Path() + "/orders.json");
-        Start();
+        Begin();
         return before;
     });
 }
@@ -244,7 +205,7 @@ TEST_F(PaidOrdersTest, ADamagedJournalIsKeptAsideAndPurchasesGoOn)
     const double before = Gems();
     Player().ShopDataInfo->Order(SmallGems);
     Run(3);
-    EXPECT_EQ(Gems(), before + 440);
+    EXPECT_EQ(Gems(), before + SmallGemsBring);
     EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty());
 }
 
@@ -264,7 +225,7 @@ TEST_F(PaidOrdersTest, ABuyBeforeTheItemListArrivesSaysSoAndWorksOnceItHas)
         return std::ranges::distance(std::views::split(log, std::string_view("hrtbet"))) - 1;
     };
     const auto heartbeatsBefore = heartbeats();
-    Start();
+    Begin();
     RunUntil([] { return Screens().GetOpenedView<MainBottomView>() && !Screens().HaveProcessingView(); });
     Run(3);
     EXPECT_EQ(heartbeats(), heartbeatsBefore);
@@ -300,7 +261,7 @@ TEST_F(PaidOrdersTest, ABuyBeforeTheItemListArrivesSaysSoAndWorksOnceItHas)
     EXPECT_EQ(heartbeats(), heartbeatsBefore + 1);
     tapBuy();
     Run(3);
-    EXPECT_EQ(Gems(), before + 440);
+    EXPECT_EQ(Gems(), before + SmallGemsBring);
     BackEnd.SetFaultHook({});
     TakeErrors();
 }

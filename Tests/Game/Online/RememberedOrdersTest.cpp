@@ -4,6 +4,7 @@
 #include "Game/Data/Shops/ShopDataInfo.h"
 #include "Game/Net/GameNetManager.h"
 #include "Game/Purchase/OrderJournal.h"
+#include "Tests/Game/Online/GemOrders.h"
 #include "Tests/Game/Support/SessionTest.h"
 
 #include <atomic>
@@ -19,9 +20,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-constexpr int SmallGems = 4001;
-constexpr double GemsPerOrder = 440;
 
 /// Which requests of the start-up fail.
 enum class Failing
@@ -60,20 +58,14 @@ struct RememberedOrdersTest : SessionTest
 
     std::string Journal() const { return Folder.Path() + "/orders.json"; }
 
-    /// The gems and the purchase count of the small row.
-    static std::pair<double, int> Held()
-    {
-        return {Player().GetRes(ResourceType::Gem), Player().ShopDataInfo->GetShopBuyCount(SmallGems)};
-    }
+    static Holdings Held() { return Holdings::Held(); }
 
     /// The row's orders, the remembered ones in sessions whose start-ups can neither describe nor ship an order.
     /// Answers how many were paid.
     int PayFor(const Row& row)
     {
-        Serving->SetFaultHook([this](const Server::RequestInfo& request) {
-            const bool isCreation = request.Path == "/v1/order/" || m_shipsUnseen;
-            return request.Path.starts_with("/v1/order/") && !isCreation ? Fault::ServerError : Fault::None;
-        });
+        Serving->SetFaultHook(
+            [this](const Server::RequestInfo& request) { return m_shipsUnseen ? Fault::None : ShipsNothing(request); });
         PurchaseManager& purchases = *PurchaseManager::Instance();
         const PurchaseItem item = purchases.GetPurchaseItem(ToText(SmallGems)).value();
         for (int unpaid = 0; unpaid < row.Unpaid; ++unpaid)
@@ -121,18 +113,14 @@ struct RememberedOrdersTest : SessionTest
             return (isLookup && lookupsFail) || (isShipAll && shipAllFails) ? Fault::ServerError : Fault::None;
         });
         Upload();
-        Settings.Now = Now();
-        Restart();
-        Desktop::Sandbox::Install(Desktop::Sandbox::Manner::Yes);
-        const GameApplication& application = GameApplication::Launch();
+        Begin();
         if (row.JournalFails)
         {
             RunUntil([&] { return listAsked.load(); });
             BreakJournal();
             journalBroken = true;
         }
-        RunUntil([&] { return application.IsStartupOver() && Screens().GetOpenedView<MainBottomView>(); });
-        Settle();
+        WaitForStartUp();
         Upload();
         BackEnd.SetFaultHook({});
         if (row.JournalFails)
@@ -182,7 +170,7 @@ TEST_F(RememberedOrdersTest, EachPaymentIsGrantedOnceWhateverFailsAtAStart)
     Launch();
     for (const Row& row : rows)
     {
-        const auto [gems, bought] = Held();
+        const Holdings before = Held();
         const int paid = PayFor(row);
         TakeErrors();
         StartFailing(row);
@@ -192,7 +180,7 @@ TEST_F(RememberedOrdersTest, EachPaymentIsGrantedOnceWhateverFailsAtAStart)
             EXPECT_THAT(TakeErrors(), Contains(HasSubstr("cannot write"))) << row;
         Launch();
         Launch();
-        EXPECT_EQ(Held(), std::pair(gems + paid * GemsPerOrder, bought + paid)) << row;
+        EXPECT_EQ(Held(), before + Holdings::Of(paid)) << row;
         EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty()) << row;
         TakeErrors();
     }
@@ -203,7 +191,7 @@ TEST_F(RememberedOrdersTest, EachPaymentIsGrantedOnceWhateverFailsAtAStart)
 TEST_F(RememberedOrdersTest, NothingIsBoughtWhileTheStartUpDelivers)
 {
     Launch();
-    const auto [gems, bought] = Held();
+    const Holdings before = Held();
     PayFor({.Paid = 1});
 
     // The remembered order's first lookup fails, which gives a purchase in play a second to be paid in; its shipping
@@ -222,18 +210,15 @@ TEST_F(RememberedOrdersTest, NothingIsBoughtWhileTheStartUpDelivers)
         return failsLookup || failsShipping ? Fault::ServerError : Fault::None;
     });
     Upload();
-    Settings.Now = Now();
-    Restart();
-    Desktop::Sandbox::Install(Desktop::Sandbox::Manner::Yes);
-    const GameApplication& application = GameApplication::Launch();
+    Begin();
     RunUntil([&] { return lookups > 0; });
     Player().ShopDataInfo->Order(SmallGems);
-    RunUntil([&] { return application.IsStartupOver() && Screens().GetOpenedView<MainBottomView>(); });
+    WaitForStartUp();
     Run(5);
     BackEnd.SetFaultHook({});
     Launch();
     Launch();
-    EXPECT_EQ(Held(), std::pair(gems + (1 + created) * GemsPerOrder, bought + 1 + created));
+    EXPECT_EQ(Held(), before + Holdings::Of(1 + created));
     EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty());
     TakeErrors();
 }
@@ -266,7 +251,7 @@ std::string OlderEntry(const std::string& id, int step, const std::string& pid)
 TEST_F(RememberedOrdersTest, AnOrderThatCannotBeDeliveredIsSettledOnce)
 {
     Launch();
-    Files::WriteAtomically(Journal(), R"({"Orders": [)" + OlderEntry("no-such-order", 0, "4001") + ", " +
+    Files::WriteAtomically(Journal(), R"({"Orders": [)" + OlderEntry("no-such-order", 0, ToText(SmallGems)) + ", " +
                                           OlderEntry("delivered-7", 1, "no-such-item") + "]}");
     std::atomic<int> lookups = 0;
     BackEnd.SetFaultHook([&](const Server::RequestInfo& request) {
@@ -336,7 +321,7 @@ TEST_F(RememberedOrdersTest, AJournalThatFailsDuringAPurchaseDeliversItOnce)
     for (int frame = AtGrant; frame <= window; ++frame)
     {
         bool broken = false;
-        const auto [gems, bought] = frame == AtGrant ? buy([&] { BreakJournal(), broken = true; }) : buy();
+        const Holdings before = frame == AtGrant ? buy([&] { BreakJournal(), broken = true; }) : buy();
         if (frame != AtGrant)
         {
             Step(frame);
@@ -348,7 +333,7 @@ TEST_F(RememberedOrdersTest, AJournalThatFailsDuringAPurchaseDeliversItOnce)
         MendJournal();
         Launch();
         Launch();
-        EXPECT_EQ(Held(), std::pair(gems + GemsPerOrder, bought + 1)) << "frame " << frame;
+        EXPECT_EQ(Held(), before + Holdings::Of(1)) << "frame " << frame;
         EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty()) << "frame " << frame;
         TakeErrors();
     }
@@ -373,7 +358,7 @@ TEST_F(RememberedOrdersTest, TheJournalKeepsToOneAccountOnOneBackEnd)
 
     use(*own);
     Launch();
-    const auto [gems, bought] = Held();
+    const Holdings before = Held();
     PayFor({.Paid = 1});
     // A purchase in play, killed before its goods reach the back end: its texts wait in the journal.
     Player().ShopDataInfo->Order(SmallGems);
@@ -383,7 +368,7 @@ TEST_F(RememberedOrdersTest, TheJournalKeepsToOneAccountOnOneBackEnd)
     use(stranger);
     Launch();
     EXPECT_EQ(strangerOrders, 0);
-    EXPECT_EQ(Held(), std::pair(gems, bought));
+    EXPECT_EQ(Held(), before);
     EXPECT_EQ(OrderJournal::Get().Entries().size(), 2);
 
     own.reset();
@@ -391,7 +376,7 @@ TEST_F(RememberedOrdersTest, TheJournalKeepsToOneAccountOnOneBackEnd)
     use(*own);
     Launch();
     Launch();
-    EXPECT_EQ(Held(), std::pair(gems + 2 * GemsPerOrder, bought + 2));
+    EXPECT_EQ(Held(), before + Holdings::Of(2));
     EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty());
     use(BackEnd);
     TakeErrors();

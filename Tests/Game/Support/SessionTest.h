@@ -25,14 +25,25 @@ protected:
     /// Ends the running session, if there is one, and returns when the next one's screens have opened.
     void Launch(std::optional<DateTime> now = {})
     {
-        if (std::exchange(m_launched, true))
+        if (m_application)
             Upload();
+        Begin(now);
+        WaitForStartUp();
+    }
+
+    /// Starts the next session without waiting for its start-up, and without saving first, as after a kill.
+    void Begin(std::optional<DateTime> now = {})
+    {
         Settings.Now = now.value_or(Now());
         Settings.WaitForRequests = true;
         Restart();
         Desktop::Sandbox::Install(Desktop::Sandbox::Manner::Yes);
-        const GameApplication& application = GameApplication::Launch();
-        RunUntil([&] { return application.IsStartupOver() && Screens().GetOpenedView<MainBottomView>(); });
+        m_application = &GameApplication::Launch();
+    }
+
+    void WaitForStartUp()
+    {
+        RunUntil([this] { return m_application->IsStartupOver() && Screens().GetOpenedView<MainBottomView>(); });
         Settle();
     }
 
@@ -60,7 +71,7 @@ protected:
     static std::string TextAt(std::string_view path) { return At(path).GetComponentInChildren<Text>()->GetText(); }
 
 private:
-    bool m_launched = false;
+    const GameApplication* m_application = nullptr;
 };
 
 }
