@@ -7,12 +7,14 @@
 #include <fmt/format.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 
 #include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 namespace Benchmarks
@@ -52,11 +54,19 @@ public:
         return 0;
     }
 
+    /// The milliseconds from SIGTERM until the process has ended.
+    double StopMs()
+    {
+        const auto start = Clock::now();
+        m_process.Terminate();
+        return Milliseconds(Clock::now() - start).count();
+    }
+
     std::string Origin;
 
 private:
     const Tests::TemporaryFolder m_folder;
-    const Tests::ServerProcess m_process;
+    Tests::ServerProcess m_process;
 };
 
 int Connect(const BackEnd& backEnd)
@@ -70,6 +80,56 @@ int Connect(const BackEnd& backEnd)
     return socket;
 }
 
+bool SendAll(int socket, std::string_view text)
+{
+    while (!text.empty())
+    {
+        const ssize_t sent = send(socket, text.data(), text.size(), MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        text.remove_prefix(static_cast<size_t>(sent));
+    }
+    return true;
+}
+
+std::string RequestText(const std::string& method, const std::string& path, const std::string& session,
+                        const std::string& body = "", const std::string& moreHeaders = "")
+{
+    return fmt::format("{} /apple/dorvo{} HTTP/1.1\r\nHost: a\r\nSession-Id: {}\r\nContent-Length: {}\r\n{}\r\n{}",
+                       method, path, session, body.size(), moreHeaders, body);
+}
+
+/// Reads one answer's status line and what follows up to its end, as far as Content-Length says; 0 when the
+/// connection closed first or 10 s passed.
+int ReadAnswer(int socket)
+{
+    std::string received;
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    size_t headEnd = std::string::npos;
+    size_t length = 0;
+    while (headEnd == std::string::npos || received.size() < headEnd + 4 + length)
+    {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd wait = {socket, POLLIN, 0};
+        std::array<char, 65536> chunk{};
+        if (left <= 0 || poll(&wait, 1, static_cast<int>(left)) != 1)
+            return 0;
+        const ssize_t size = recv(socket, chunk.data(), chunk.size(), 0);
+        if (size <= 0)
+            return 0;
+        received.append(chunk.data(), static_cast<size_t>(size));
+        if (headEnd != std::string::npos)
+            continue;
+        headEnd = received.find("\r\n\r\n");
+        if (headEnd != std::string::npos)
+        {
+            const size_t at = received.find("Content-Length: ");
+            length = at < headEnd ? std::stoul(received.substr(at + 16)) : 0;
+        }
+    }
+    return std::stoi(received.substr(received.find(' ') + 1));
+}
+
 /// A client on one kept-alive connection, as the game's own.
 class Client
 {
@@ -78,8 +138,9 @@ public:
     {
         m_http.set_keep_alive(true);
         m_http.set_tcp_nodelay(true);
-        m_http.set_read_timeout(60);
-        m_http.set_write_timeout(60);
+        // The listener before kept the game waiting for 80 s behind 64 full loads that nobody read.
+        m_http.set_read_timeout(120);
+        m_http.set_write_timeout(120);
         const auto login = Post("/v1/auth/", nlohmann::json{{"AuthType", "kesto"}, {"Token", token}}.dump());
         m_session = nlohmann::json::parse(login).at("SessionId");
     }
@@ -99,6 +160,8 @@ public:
         if (const auto result = m_http.Get("/apple/dorvo/v1/data/", {{"Session-Id", m_session}}); !result)
             throw std::runtime_error("the back end did not answer the load");
     }
+
+    const std::string& Session() const { return m_session; }
 
 private:
     httplib::Client m_http;
@@ -220,10 +283,290 @@ void ManyLargeSaves(benchmark::State& state)
     }
 }
 
+/// Hostile clients: each is what one did to the player beside it on the listener that came before.
+
+/// 8 connections each send a body's head and stall: a chunked one, a Content-Length in escapes, a long head after a
+/// short request, a Content-Length after a bare line feed, and a plain long one.
+void StalledBodyHeads(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        const std::string save = "POST /apple/dorvo/v1/data/A HTTP/1.1\r\nHost: a\r\n";
+        const std::string longHead = save + "Content-Length: 100000\r\n\r\n{";
+        const std::string stalls[] = {
+            save + "Transfer-Encoding: chunked\r\n\r\n100\r\n{",
+            save + "Content-Length: %31%30%30%30%30%30\r\n\r\n{",
+            RequestText("GET", "/v1/purchase/purchase_items", "none") + longHead,
+            "POST /apple/dorvo/v1/data/A HTTP/1.1\nHost: a\r\nContent-Length: 100000\r\n\r\n{",
+            longHead,
+        };
+        std::vector<int> stalled;
+        for (const std::string& stall : stalls)
+        {
+            for (int count = 0; count < 8; ++count)
+            {
+                stalled.push_back(Connect(backEnd));
+                SendAll(stalled.back(), stall);
+            }
+        }
+        Report(state, backEnd, GameRequests(backEnd));
+        std::ranges::for_each(stalled, close);
+    }
+}
+
+/// A save over 64 KiB, while 50 clients send short requests back to back.
+void LongSaveBesideCrowd(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        std::atomic<bool> crowding = true;
+        std::atomic<int> ready = 0;
+        std::vector<std::jthread> crowd;
+        for (int client = 0; client < 50; ++client)
+        {
+            crowd.emplace_back([&, client] {
+                Client busy(backEnd, "busy " + std::to_string(client));
+                ++ready;
+                const auto until = Clock::now() + std::chrono::seconds(60);
+                while (crowding && Clock::now() < until)
+                    busy.Post("/v1/init/", R"({"AppVersion": "1"})");
+            });
+        }
+        while (ready < 50)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Client game(backEnd, "the game");
+        const std::string save = nlohmann::json{{"Data", std::string(100'000, 'l')}}.dump();
+        std::vector<double> answers;
+        for (int count = 0; count < 10; ++count)
+        {
+            const auto start = Clock::now();
+            game.Post("/v1/data/Large", save);
+            answers.push_back(Milliseconds(Clock::now() - start).count());
+        }
+        crowding = false;
+        crowd.clear();
+        Report(state, backEnd, answers);
+    }
+}
+
+/// 100 kept-alive clients that each load and then pause 3 ms, for two seconds.
+void PausingClients(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        std::mutex mutex;
+        std::vector<double> answers;
+        std::atomic<int> ready = 0;
+        {
+            std::vector<std::jthread> clients;
+            for (int client = 0; client < 100; ++client)
+            {
+                clients.emplace_back([&, client] {
+                    Client player(backEnd, "player " + std::to_string(client));
+                    ++ready;
+                    while (ready < 100)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    std::vector<double> own;
+                    for (const auto until = Clock::now() + std::chrono::seconds(2); Clock::now() < until;)
+                    {
+                        const auto start = Clock::now();
+                        player.LoadAll();
+                        own.push_back(Milliseconds(Clock::now() - start).count());
+                        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+                    }
+                    const std::scoped_lock lock(mutex);
+                    answers.insert(answers.end(), own.begin(), own.end());
+                });
+            }
+        }
+        state.counters["requestsPerSecond"] = static_cast<double>(answers.size()) / 2;
+        Report(state, backEnd, answers);
+    }
+}
+
+/// SIGTERM while 1 or 8 clients stream pipelined requests, so that the next head is always whole in the buffer.
+void StopWhileStreaming(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        BackEnd backEnd;
+        const std::string session = Client(backEnd, "streamer").Session();
+        std::string ten;
+        for (int count = 0; count < 10; ++count)
+            ten += RequestText("GET", "/v1/data/", session);
+        std::atomic<bool> streaming = true;
+        std::vector<int> sockets;
+        std::vector<std::jthread> streams;
+        for (int64_t client = 0; client < state.range(0); ++client)
+        {
+            const int socket = sockets.emplace_back(Connect(backEnd));
+            // One thread sends while another reads, so that the back end always has a whole request waiting.
+            streams.emplace_back([&, socket] {
+                const auto until = Clock::now() + std::chrono::seconds(20);
+                while (streaming && Clock::now() < until && SendAll(socket, ten))
+                    continue;
+                shutdown(socket, SHUT_RDWR);
+            });
+            streams.emplace_back([socket] {
+                std::array<char, 65536> drain{};
+                while (recv(socket, drain.data(), drain.size(), 0) > 0)
+                    continue;
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        state.counters["stopMs"] = backEnd.StopMs();
+        streaming = false;
+        streams.clear();
+        std::ranges::for_each(sockets, close);
+    }
+}
+
+/// One request that asks for 300 or 2,700 ranges (8 kB of them) of a 1 MiB save. The listener before took 320 to
+/// 459 MiB for 300, and ran out of memory with 2,700: run the larger case against the back end of today only.
+void ManyRanges(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        Client owner(backEnd, "owner");
+        owner.Post("/v1/data/Large", nlohmann::json{{"Data", std::string(1 << 20, 'r')}}.dump());
+        std::string ranges = "Range: bytes=0-";
+        for (int64_t count = 1; count < state.range(0); ++count)
+            ranges += ",0-";
+        const int socket = Connect(backEnd);
+        SendAll(socket, RequestText("GET", "/v1/data/Large", owner.Session(), "", ranges + "\r\n"));
+        state.counters["status"] = ReadAnswer(socket);
+        Report(state, backEnd, GameRequests(backEnd));
+        close(socket);
+    }
+}
+
+/// Two clients that send a head of "X: 1" lines for three seconds, and never end it; the memory is taken after they
+/// have gone.
+void EndlessHeads(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        std::vector<std::jthread> senders;
+        for (int client = 0; client < 2; ++client)
+        {
+            senders.emplace_back([&] {
+                const int socket = Connect(backEnd);
+                SendAll(socket, "GET /apple/dorvo/v1/data/ HTTP/1.1\r\n");
+                std::string lines;
+                for (int count = 0; count < 1000; ++count)
+                    lines += "X: 1\r\n";
+                for (const auto until = Clock::now() + std::chrono::seconds(3); Clock::now() < until;)
+                {
+                    if (!SendAll(socket, lines))
+                        break;
+                }
+                close(socket);
+            });
+        }
+        const auto answers = GameRequests(backEnd);
+        senders.clear();
+        Report(state, backEnd, answers);
+    }
+}
+
+/// 16 or 64 clients that ask for a full load of 8 MB and never read it.
+void FullLoadsNeverRead(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        Client owner(backEnd, "owner");
+        for (int part = 0; part < 4; ++part)
+            owner.Post(fmt::format("/v1/data/Part{}", part),
+                       nlohmann::json{{"Data", std::string(2'000'000, 'f')}}.dump());
+        std::vector<int> crowd;
+        for (int64_t count = 0; count < state.range(0); ++count)
+        {
+            crowd.push_back(Connect(backEnd));
+            SendAll(crowd.back(), RequestText("GET", "/v1/data/", owner.Session()));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Report(state, backEnd, GameRequests(backEnd));
+        std::ranges::for_each(crowd, close);
+    }
+}
+
+/// 600 idle connections, each opened again as soon as the back end closes it, while the player pauses half a second
+/// between requests on his kept-alive connection. `closedUnread` counts those of his 6 requests that got no answer
+/// (after each, he opens a connection again and is answered on it at once).
+void IdleChurn(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        const std::string session = Client(backEnd, "the game").Session();
+        std::atomic<bool> churning = true;
+        std::jthread churn([&] {
+            std::vector<pollfd> open;
+            for (int count = 0; count < 600; ++count)
+                open.push_back({Connect(backEnd), POLLIN, 0});
+            for (const auto until = Clock::now() + std::chrono::seconds(30); churning && Clock::now() < until;)
+            {
+                if (poll(open.data(), open.size(), 10) <= 0)
+                    continue;
+                for (pollfd& socket : open)
+                {
+                    if (socket.revents == 0)
+                        continue;
+                    close(socket.fd);
+                    socket = {Connect(backEnd), POLLIN, 0};
+                }
+            }
+            for (const pollfd& socket : open)
+                close(socket.fd);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        int player = Connect(backEnd);
+        std::vector<double> answers;
+        int closedUnread = 0;
+        for (int count = 0; count < 6; ++count)
+        {
+            // The first request comes as soon as the connection is open, as the game's login does.
+            if (count > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            const auto start = Clock::now();
+            const bool answered =
+                SendAll(player, RequestText("GET", "/v1/data/", session)) && ReadAnswer(player) == 200;
+            answers.push_back(Milliseconds(Clock::now() - start).count());
+            if (!answered)
+            {
+                ++closedUnread;
+                close(player);
+                player = Connect(backEnd);
+                SendAll(player, RequestText("GET", "/v1/data/", session));
+                ReadAnswer(player);
+            }
+        }
+        close(player);
+        churning = false;
+        churn.join();
+        state.counters["closedUnread"] = closedUnread;
+        Report(state, backEnd, answers);
+    }
+}
+
 BENCHMARK(IdleHundreds)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(IdleThousands)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SlowClients)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ManyLargeSaves)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StalledBodyHeads)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LongSaveBesideCrowd)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PausingClients)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StopWhileStreaming)->Arg(1)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManyRanges)->Arg(300)->Arg(2700)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EndlessHeads)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FullLoadsNeverRead)->Arg(16)->Arg(64)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(IdleChurn)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }
 }

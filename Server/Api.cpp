@@ -31,6 +31,7 @@ struct Call
     /// The part of the path that the route's "*" stands for.
     std::string Subject;
     std::string UserId;
+    Calls Speaks;
 
     /// A text member of the body.
     std::string Text(const char* key) const
@@ -49,6 +50,14 @@ struct Call
         throw Refused(Status::NotFound, "no such order");
     }
 };
+
+/// A name that JSON cannot carry would make every later load of the account fail.
+void CheckDataName(const std::string& name)
+{
+    if (name.empty() || name.size() > LongestDataName ||
+        !std::ranges::all_of(name, [](char c) { return c >= ' ' && c <= '~'; }))
+        throw Refused(Status::BadRequest, "a data name is short, printable ASCII");
+}
 
 Json Describe(const Order& order)
 {
@@ -71,7 +80,13 @@ Json Auth(const Call& call)
     if (token.empty())
         throw Refused(Status::BadRequest, "the token is empty");
     const Login login = call.Data.LogIn(call.Text("AuthType"), token);
-    return {{"UserId", login.UserId}, {"SessionId", login.SessionId}, {"FirstLogin", login.FirstLogin}};
+    Json answer = {{"UserId", login.UserId}, {"SessionId", login.SessionId}, {"FirstLogin", login.FirstLogin}};
+    if (call.Speaks == Calls::WithSettling)
+    {
+        answer["BackEndId"] = call.Data.BackEndId();
+        answer["Settles"] = true;
+    }
+    return answer;
 }
 
 // One damaged save must not keep the account from loading the others.
@@ -92,13 +107,47 @@ Json LoadData(const Call& call)
 
 Json SaveData(const Call& call)
 {
-    // A name that JSON cannot carry would make every later load of the account fail.
-    const std::string& name = call.Subject;
-    if (name.empty() || name.size() > LongestDataName ||
-        !std::ranges::all_of(name, [](char c) { return c >= ' ' && c <= '~'; }))
-        throw Refused(Status::BadRequest, "a data name is short, printable ASCII");
-    call.Data.Save(call.UserId, name, call.Text("Data"));
+    CheckDataName(call.Subject);
+    call.Data.Save(call.UserId, call.Subject, call.Text("Data"));
     return {{"Saved", true}};
+}
+
+/// Several stores at once, and the orders whose goods they are the first to hold. A retry whose first answer was lost
+/// names orders that are settled already, and is saved all the same.
+Json SaveAllData(const Call& call)
+{
+    const Json body = Json::parse(call.Body, nullptr, false);
+    const auto data = body.is_object() ? body.find("Data") : body.end();
+    const auto settles = body.is_object() ? body.find("Settles") : body.end();
+    if (data == body.end() || !data->is_object() || (settles != body.end() && !settles->is_array()))
+        throw Refused(Status::BadRequest, "the body must hold the object Data, and may hold the list Settles");
+    std::map<std::string, std::string> texts;
+    for (const auto& [name, text] : data->items())
+    {
+        CheckDataName(name);
+        if (!text.is_string())
+            throw Refused(Status::BadRequest, "each member of Data is a text");
+        texts[name] = text.get<std::string>();
+    }
+    std::vector<std::string> orderIds;
+    for (const Json& orderId : settles != body.end() ? *settles : Json::array())
+    {
+        if (!orderId.is_string())
+            throw Refused(Status::BadRequest, "Settles lists order ids");
+        if (call.OwnOrder(orderId.get<std::string>()).State != OrderState::FINISHED)
+            throw Refused(Status::Conflict, fmt::format("the order {} has not shipped", orderId.get<std::string>()));
+        orderIds.push_back(orderId.get<std::string>());
+    }
+    call.Data.SaveAll(call.UserId, texts, orderIds);
+    return {{"Saved", true}};
+}
+
+Json UnsettledOrders(const Call& call)
+{
+    Json orders = Json::array();
+    for (const Order& order : call.Data.Unsettled(call.UserId))
+        orders.push_back(Describe(order));
+    return {{"Orders", std::move(orders)}};
 }
 
 Json CreateOrder(const Call& call)
@@ -159,6 +208,7 @@ struct Route
     std::string_view Pattern;
     Access Needs;
     Json (*Endpoint)(const Call&);
+    Calls Since = Calls::FirstOnly;
 };
 
 /// The first route that fits is taken.
@@ -167,8 +217,10 @@ constexpr Route Routes[] = {
     {"POST", "/v1/auth/", Access::Anyone, Auth},
     {"GET", "/v1/data/", Access::Session, LoadAllData},
     {"GET", "/v1/data/*", Access::Session, LoadData},
+    {"POST", "/v1/data/", Access::Session, SaveAllData, Calls::WithSettling},
     {"POST", "/v1/data/*", Access::Session, SaveData},
     {"POST", "/v1/order/", Access::Session, CreateOrder},
+    {"GET", "/v1/order/unsettled", Access::Session, UnsettledOrders, Calls::WithSettling},
     {"GET", "/v1/order/*", Access::Session, GetOrder},
     {"POST", "/v1/order/ship_all", Access::Session, ShipAllOrders},
     {"POST", "/v1/order/*/ship", Access::Session, ShipOrder},
@@ -191,19 +243,19 @@ std::optional<std::string> Match(std::string_view pattern, std::string_view path
 
 }
 
-Response Answer(const Request& request, Database& database, const std::vector<PurchaseItem>& items)
+Response Answer(const Request& request, Database& database, const std::vector<PurchaseItem>& items, Calls calls)
 try
 {
     for (const Route& route : Routes)
     {
         const auto subject = Match(route.Pattern, request.Path);
-        if (!subject || route.Method != request.Method)
+        if (!subject || route.Method != request.Method || (route.Since == Calls::WithSettling && calls != route.Since))
             continue;
         const auto userId = route.Needs == Access::Session ? database.FindUser(request.SessionId) : "";
         if (!userId)
             return Refusal(Status::Unauthorized, "no such session");
         // Anything else that a damaged disk has left no UTF-8 is answered as near as it can be, not refused for ever.
-        const Json answer = route.Endpoint({database, items, request.Body, *subject, *userId});
+        const Json answer = route.Endpoint({database, items, request.Body, *subject, *userId, calls});
         return {Status::Ok, answer.dump(-1, ' ', false, Json::error_handler_t::replace)};
     }
     return Refusal(Status::NotFound, "no such endpoint");

@@ -5,6 +5,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -13,7 +14,7 @@ namespace Server
 namespace
 {
 
-constexpr int SchemaVersion = 1;
+constexpr int SchemaVersion = 2;
 constexpr const char* Schema = R"(
     CREATE TABLE accounts (
         user_id TEXT PRIMARY KEY, auth_type TEXT NOT NULL, token_digest TEXT NOT NULL,
@@ -22,9 +23,47 @@ constexpr const char* Schema = R"(
         user_id TEXT NOT NULL, name TEXT NOT NULL, text TEXT NOT NULL, PRIMARY KEY (user_id, name));
     CREATE TABLE orders (
         number INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, user_id TEXT NOT NULL,
-        item_id TEXT NOT NULL, product_id TEXT NOT NULL, price INTEGER NOT NULL, state INTEGER NOT NULL);
+        item_id TEXT NOT NULL, product_id TEXT NOT NULL, price INTEGER NOT NULL, state INTEGER NOT NULL,
+        settled INTEGER NOT NULL DEFAULT 1);
     CREATE INDEX orders_by_user ON orders (user_id, state);
+    CREATE TABLE back_end (id TEXT NOT NULL);
 )";
+
+/// From the first version, whose game kept its own record of what it had granted: the orders that it shipped count as
+/// settled, as the back end cannot tell otherwise.
+constexpr const char* FromVersion1 = R"(
+    ALTER TABLE orders ADD COLUMN settled INTEGER NOT NULL DEFAULT 1;
+    CREATE TABLE back_end (id TEXT NOT NULL);
+)";
+
+struct UsedColumn
+{
+    const char* Table;
+    const char* Column;
+    /// The schema's version that brought it.
+    int Since = 1;
+};
+
+/// Every table and column that the statements below use, one a line: a database that lacks one that its version
+/// should have is not ours, and is refused at the start. A column added to Schema is added here too.
+constexpr UsedColumn UsedColumns[] = {
+    {"accounts", "user_id"},
+    {"accounts", "auth_type"},
+    {"accounts", "token_digest"},
+    {"accounts", "session_digest"},
+    {"saves", "user_id"},
+    {"saves", "name"},
+    {"saves", "text"},
+    {"orders", "number"},
+    {"orders", "id"},
+    {"orders", "user_id"},
+    {"orders", "item_id"},
+    {"orders", "product_id"},
+    {"orders", "price"},
+    {"orders", "state"},
+    {"orders", "settled", 2},
+    {"back_end", "id", 2},
+};
 
 constexpr int Pending = static_cast<int>(OrderState::PENDING);
 constexpr int Paid = static_cast<int>(OrderState::PAYED);
@@ -53,18 +92,51 @@ std::optional<std::string> FirstValue(const Rows& rows)
     return rows.empty() ? std::nullopt : std::optional(rows[0][0]);
 }
 
+/// A damaged name in the schema's text passes SQLite's checks, and would fail every request that uses it.
+/// Before anything is written, so before a file of an older version is brought up to date.
+void ExpectUsedColumns(SQLite::Database& sql, int version)
+{
+    std::vector<std::string> missing;
+    for (const auto& [table, column, since] : UsedColumns)
+    {
+        if (since > version)
+            continue;
+        const std::string hasTable = fmt::format("the table {}", table);
+        if (!missing.empty() && missing.back() == hasTable)
+            continue;
+        SQLite::Statement find(sql, "SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?1 "
+                                    "COLLATE NOCASE), (SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2 "
+                                    "COLLATE NOCASE)");
+        SQLite::bind(find, table, column);
+        find.executeStep();
+        if (find.getColumn(0).getInt() == 0)
+            missing.push_back(hasTable);
+        else if (find.getColumn(1).getInt() == 0)
+            missing.push_back(fmt::format("the column {}.{}", table, column));
+    }
+    if (!missing.empty())
+        throw std::runtime_error(fmt::format("it is not the back end's, for it lacks {}", fmt::join(missing, ", ")));
+}
+
 void Prepare(SQLite::Database& sql, bool durable)
 {
     sql.exec("PRAGMA locking_mode = EXCLUSIVE");
     sql.exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     const bool isNew = sql.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0;
-    if (!isNew && sql.execAndGet("PRAGMA user_version").getInt() != SchemaVersion)
+    const int version = isNew ? 0 : sql.execAndGet("PRAGMA user_version").getInt();
+    if (!isNew && version != SchemaVersion && version != 1)
         throw std::runtime_error("it was not written by this version of the game");
     if (sql.execAndGet("PRAGMA quick_check(1)").getString() != "ok")
         throw std::runtime_error("it is damaged");
+    if (!isNew)
+        ExpectUsedColumns(sql, version);
     sql.exec("PRAGMA journal_mode = WAL");
     // Beginning to write takes the lock for good, and shows now whether the file can be written at all.
-    sql.exec(fmt::format("BEGIN EXCLUSIVE; {} PRAGMA user_version = {}; COMMIT", isNew ? Schema : "", SchemaVersion));
+    const char* change = isNew ? Schema : version == 1 ? FromVersion1 : "";
+    sql.exec(fmt::format("BEGIN EXCLUSIVE; {} PRAGMA user_version = {}; COMMIT", change, SchemaVersion));
+    // Made once, so that the game knows this back end by what it is rather than by how its address is written.
+    if (sql.execAndGet("SELECT count(*) FROM back_end").getInt() == 0)
+        Run(sql, "INSERT INTO back_end VALUES (?)", RandomHex(16));
 }
 
 }
@@ -134,13 +206,18 @@ std::optional<std::string> Database::FindUser(const std::string& sessionId)
 void Database::Save(const std::string& userId, const std::string& name, const std::string& text)
 {
     SQLite::Transaction whole(*m_sql);
+    Write(userId, name, text);
+    whole.commit();
+    ExpectFilesInPlace();
+}
+
+void Database::Write(const std::string& userId, const std::string& name, const std::string& text)
+{
     // The game keeps one copy of a store's unreadable text; older games named theirs after the moment.
     if (name.ends_with(KeptCopySuffix))
         Run(*m_sql, "DELETE FROM saves WHERE user_id = ? AND name > ? AND name < ?", userId, name + ".", name + "/");
     Run(*m_sql, "INSERT INTO saves VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET text = excluded.text", userId, name,
         text);
-    whole.commit();
-    ExpectFilesInPlace();
 }
 
 std::optional<std::string> Database::Load(const std::string& userId, const std::string& name)
@@ -162,20 +239,59 @@ std::map<std::string, std::string> Database::LoadAll(const std::string& userId)
 Order Database::CreateOrder(const std::string& userId, const PurchaseItem& item)
 {
     Order order{RandomHex(16), userId, item};
-    Run(*m_sql, "INSERT INTO orders VALUES (NULL, ?, ?, ?, ?, ?, ?)", order.Id, userId, item.Id, item.ProductId,
-        item.Price, Pending);
+    Run(*m_sql,
+        "INSERT INTO orders (id, user_id, item_id, product_id, price, state, settled) VALUES (?, ?, ?, ?, ?, ?, 0)",
+        order.Id, userId, item.Id, item.ProductId, item.Price, Pending);
     ExpectFilesInPlace();
     return order;
 }
 
 std::optional<Order> Database::FindOrder(const std::string& userId, const std::string& orderId)
 {
-    const Rows rows = Run(*m_sql, "SELECT item_id, product_id, price, state FROM orders WHERE user_id = ? AND id = ?",
-                          userId, orderId);
+    const Rows rows =
+        Run(*m_sql, "SELECT id, item_id, product_id, price, state, settled FROM orders WHERE user_id = ? AND id = ?",
+            userId, orderId);
     if (rows.empty())
         return std::nullopt;
-    const auto& row = rows[0];
-    return Order{orderId, userId, {row[0], row[1], std::stoi(row[2])}, static_cast<OrderState>(std::stoi(row[3]))};
+    return OrderOf(userId, rows[0]);
+}
+
+std::vector<Order> Database::Unsettled(const std::string& userId)
+{
+    std::vector<Order> orders;
+    for (const auto& row : Run(*m_sql,
+                               "SELECT id, item_id, product_id, price, state, settled FROM orders "
+                               "WHERE user_id = ? AND state = ? AND settled = 0 ORDER BY number",
+                               userId, Finished))
+        orders.push_back(OrderOf(userId, row));
+    return orders;
+}
+
+void Database::SaveAll(const std::string& userId, const std::map<std::string, std::string>& texts,
+                       const std::vector<std::string>& settledOrderIds)
+{
+    SQLite::Transaction whole(*m_sql);
+    for (const auto& [name, text] : texts)
+        Write(userId, name, text);
+    for (const std::string& orderId : settledOrderIds)
+        Run(*m_sql, "UPDATE orders SET settled = 1 WHERE user_id = ? AND id = ? AND state = ?", userId, orderId,
+            Finished);
+    whole.commit();
+    ExpectFilesInPlace();
+}
+
+std::string Database::BackEndId()
+{
+    return FirstValue(Run(*m_sql, "SELECT id FROM back_end")).value_or("");
+}
+
+Order Database::OrderOf(const std::string& userId, const std::vector<std::string>& row)
+{
+    return {row.at(0),
+            userId,
+            {row.at(1), row.at(2), std::stoi(row.at(3))},
+            static_cast<OrderState>(std::stoi(row.at(4))),
+            row.at(5) != "0"};
 }
 
 bool Database::MarkPaid(const std::string& userId, const std::string& productId)

@@ -35,9 +35,11 @@ struct Order
     std::string UserId;
     PurchaseItem Item;
     OrderState State = OrderState::PENDING;
+    /// Its goods are in the player's saves: a save that holds them said so.
+    bool Settled = false;
 };
 
-/// Accounts, saves and orders. Each change is one statement, so it is made whole or not at all, and it is committed
+/// Accounts, saves and orders. Each change is one transaction, so it is made whole or not at all, and it is committed
 /// when the method returns. Everything of a player's is found through the user id. For one thread at a time.
 class Database
 {
@@ -55,18 +57,30 @@ public:
     static constexpr std::string_view KeptCopySuffix = ".unreadable";
 
     void Save(const std::string& userId, const std::string& name, const std::string& text);
+    /// Saves the texts and settles the orders in one transaction: the goods of an order reach the saves together with
+    /// the record that they have. Only shipped orders of the user are settled; a settled one stays so.
+    void SaveAll(const std::string& userId, const std::map<std::string, std::string>& texts,
+                 const std::vector<std::string>& settledOrderIds);
     std::optional<std::string> Load(const std::string& userId, const std::string& name);
     /// Every save but the kept copies, which can grow as large as the stores that they came from.
     std::map<std::string, std::string> LoadAll(const std::string& userId);
 
     Order CreateOrder(const std::string& userId, const PurchaseItem& item);
     std::optional<Order> FindOrder(const std::string& userId, const std::string& orderId);
+    /// The user's shipped orders whose goods no save holds yet, oldest first.
+    std::vector<Order> Unsettled(const std::string& userId);
     /// Pays the newest unpaid order of the product: older ones are what cancelled purchases left behind.
     bool MarkPaid(const std::string& userId, const std::string& productId);
     /// Finishes one paid order, or all of them, and answers their purchase item ids.
     std::vector<std::string> Ship(const std::string& userId, const std::optional<std::string>& orderId);
 
+    /// Made with the database, and kept for as long as it lives.
+    std::string BackEndId();
+
 private:
+    void Write(const std::string& userId, const std::string& name, const std::string& text);
+    static Order OrderOf(const std::string& userId, const std::vector<std::string>& row);
+
     struct FileIdentity
     {
         uint64_t Device = 0;

@@ -11,7 +11,10 @@ enum class Status
     BadRequest = 400,
     Unauthorized = 401,
     NotFound = 404,
+    Conflict = 409,
     TooLarge = 413,
+    UriTooLong = 414,
+    HeadTooLarge = 431,
     ServerError = 500,
 };
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 
@@ -14,12 +15,41 @@ namespace
 
 constexpr std::string_view BasePath = "/apple/dorvo";
 
+/// Lets threads in in the order that they came. With a plain mutex, a worker that has just carried out a large save
+/// could take the database again for the next one before the worker that has waited with the game's request.
+class FairMutex
+{
+public:
+    void lock()
+    {
+        std::unique_lock lock(m_mutex);
+        const uint64_t ticket = m_next++;
+        m_turn.wait(lock, [&] { return m_serving == ticket; });
+    }
+
+    void unlock()
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            ++m_serving;
+        }
+        m_turn.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_turn;
+    uint64_t m_next = 0;
+    uint64_t m_serving = 0;
+};
+
 }
 
 struct LocalServer::State
 {
     explicit State(const Options& options)
         : Items(ReadPurchaseItems(options.ShopTable)), Data(options.DataDir / "server.db", options.Durable),
+          Speaks(options.Settles ? Calls::WithSettling : Calls::FirstOnly),
           Listener(options.Port, options.Limits, [this](Request request) { return Serve(std::move(request)); })
     {}
 
@@ -40,18 +70,19 @@ struct LocalServer::State
         case Fault::AnswerLost:
         case Fault::None: break;
         }
-        Response response = Answer(request, Data, Items);
+        Response response = Answer(request, Data, Items, Speaks);
         response.Broken = fault == Fault::AnswerLost;
         return response;
     }
 
-    std::mutex Mutex;
+    FairMutex Mutex;
     FaultHook Hook;
     int RequestCount = 0;
     const std::vector<PurchaseItem> Items;
     Database Data;
+    const Calls Speaks;
     // Last, so that its threads end before anything that they use.
-    HttpListener Listener;
+    HttpServer Listener;
 };
 
 LocalServer::LocalServer(const Options& options) : m_state(std::make_unique<State>(options)) {}

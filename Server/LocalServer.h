@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Server/HttpListener.h"
+#include "Server/HttpServer.h"
 
 #include <filesystem>
 #include <functional>
@@ -20,7 +20,9 @@ struct Options
     bool Durable = true;
     /// 0 takes any free port.
     int Port = 0;
-    /// What the listener spends at most; tests make it smaller.
+    /// Off, it speaks only the game's first protocol, as a back end of another make may: no save settles an order.
+    bool Settles = true;
+    /// What the server spends at most; tests make it smaller.
     Server::Limits Limits;
 };
 

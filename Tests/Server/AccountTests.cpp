@@ -1,4 +1,4 @@
-#include "Server/HttpListener.h"
+#include "Server/HttpServer.h"
 #include "Tests/Server/ServerTest.h"
 
 namespace Server
@@ -107,7 +107,7 @@ TEST_F(ServerTest, ABadRequestChangesNothing)
         {"/v1/data/A", R"(["Data"])", 400},
         {"/v1/data/A", "{\"Data\": \"\xff\"}", 400},
         {"/v1/data/A", std::string(100'000, '[') + std::string(100'000, ']'), 400},
-        {"/v1/data/A", R"({"Data": ")" + std::string(HttpListener::LargestBody, 'x') + "\"}", 413},
+        {"/v1/data/A", R"({"Data": ")" + std::string(HttpServer::LargestBody, 'x') + "\"}", 413},
         {"/v1/data/", R"({"Data": "x"})", 400},
         {"/v1/data/%FF", R"({"Data": "x"})", 400},
         {"/v1/data/" + std::string(8000, 'n'), R"({"Data": "x"})", 400},

@@ -215,6 +215,30 @@ TEST_F(ServerTest, AnUnusableDatabaseIsNeverReplaced)
     }
 }
 
+TEST_F(ServerTest, ASchemaThatIsNotOursIsRefusedAndSaysWhatItLacks)
+{
+    LogIn("device").Save("A", "kept");
+    m_server.reset();
+    const auto file = m_options.DataDir / "server.db";
+    const std::string sound = Read(file);
+    // One byte of the schema's text each; SQLite's own checks find nothing wrong.
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"session_digest TEXT", "sqssion_digest TEXT", "the column accounts.session_digest"},
+        {"product_id TEXT", "pqoduct_id TEXT", "the column orders.product_id"},
+        {"text TEXT", "texq TEXT", "the column saves.text"},
+    };
+    for (const auto& [name, damaged, lacks] : cases)
+    {
+        std::ofstream(file) << sound;
+        Damage(file, name, damaged);
+        EXPECT_THAT(StartError(m_options), testing::MatchesRegex("Cannot open the saved games in [^\n]*"));
+        EXPECT_THAT(StartError(m_options), HasSubstr(lacks));
+    }
+    std::ofstream(file) << sound;
+    m_server.emplace(m_options);
+    EXPECT_EQ(LogIn("device").AllData().at("A"), "kept");
+}
+
 TEST_F(ServerTest, AnUnsoundShopTableStopsTheStart)
 {
     m_server.reset();

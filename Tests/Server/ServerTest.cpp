@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
+#include <poll.h>
 
 #include <fstream>
 
@@ -47,6 +49,81 @@ Reply Player::Post(const std::string& path, const Json& body)
 Reply Player::PostText(const std::string& path, const std::string& body)
 {
     return ToReply(m_http->Post(BasePath + path, {{"Session-Id", SessionId}}, body, "application/json"));
+}
+
+RawClient::RawClient(const std::string& baseAddress) : m_socket(ServerTest::Connect(baseAddress)) {}
+
+RawClient::~RawClient()
+{
+    close(m_socket);
+}
+
+bool RawClient::Send(std::string_view text)
+{
+    while (!text.empty())
+    {
+        const ssize_t sent = send(m_socket, text.data(), text.size(), MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        text.remove_prefix(static_cast<size_t>(sent));
+    }
+    return true;
+}
+
+RawClient::Arrival RawClient::Receive(std::chrono::steady_clock::time_point deadline)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd wait = {m_socket, POLLIN, 0};
+    if (left.count() <= 0 || poll(&wait, 1, static_cast<int>(left.count())) != 1)
+        return Arrival::TimedOut;
+    char chunk[16384];
+    const ssize_t received = recv(m_socket, chunk, sizeof chunk, 0);
+    if (received <= 0)
+        return Arrival::Closed;
+    m_received.append(chunk, static_cast<size_t>(received));
+    return Arrival::Bytes;
+}
+
+RawClient::Answer RawClient::Read(std::chrono::milliseconds within)
+{
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    size_t headEnd = 0;
+    while ((headEnd = m_received.find("\r\n\r\n")) == std::string::npos)
+    {
+        if (Receive(deadline) != Arrival::Bytes)
+            return {};
+    }
+    Answer answer{.Head = m_received.substr(0, headEnd + 4)};
+    std::string lower = answer.Head;
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const size_t lengthAt = lower.find("content-length:");
+    const size_t length = lengthAt == std::string::npos ? 0 : std::stoul(lower.substr(lengthAt + 15));
+    while (m_received.size() < headEnd + 4 + length)
+    {
+        if (Receive(deadline) != Arrival::Bytes)
+            return {};
+    }
+    answer.Body = m_received.substr(headEnd + 4, length);
+    m_received.erase(0, headEnd + 4 + length);
+    answer.Status = std::stoi(answer.Head.substr(answer.Head.find(' ') + 1));
+    return answer;
+}
+
+bool RawClient::ClosedWithin(std::chrono::milliseconds within)
+{
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while (true)
+    {
+        if (const Arrival arrival = Receive(deadline); arrival != Arrival::Bytes)
+            return arrival == Arrival::Closed;
+    }
+}
+
+std::string RequestText(const std::string& method, const std::string& path, const std::string& sessionId,
+                        const std::string& body, const std::string& moreHeaders)
+{
+    return fmt::format("{} /apple/dorvo{} HTTP/1.1\r\nHost: a\r\nSession-Id: {}\r\nContent-Length: {}\r\n{}\r\n{}",
+                       method, path, sessionId, body.size(), moreHeaders, body);
 }
 
 ServerTest::ServerTest()

@@ -51,9 +51,51 @@ private:
     std::unique_ptr<httplib::Client> m_http;
 };
 
+/// A connection that sends exactly what it is given, and reads answers as they come.
+class RawClient
+{
+public:
+    explicit RawClient(const std::string& baseAddress);
+    RawClient(const RawClient&) = delete;
+    ~RawClient();
+
+    /// False once the server no longer takes what is sent.
+    bool Send(std::string_view text);
+    struct Answer
+    {
+        /// 0 when the connection closed, or nothing whole came in time.
+        int Status = 0;
+        std::string Head;
+        std::string Body;
+    };
+    /// The next answer, an interim one such as 100 Continue too.
+    Answer Read(std::chrono::milliseconds within = std::chrono::seconds(5));
+    /// Whether the server closes the connection within the time, after what was already read.
+    bool ClosedWithin(std::chrono::milliseconds within);
+
+private:
+    enum class Arrival
+    {
+        Bytes,  ///< Appended to what was received.
+        Closed, ///< The server closed the connection, or it failed.
+        TimedOut,
+    };
+    /// Waits for more and appends it.
+    Arrival Receive(std::chrono::steady_clock::time_point deadline);
+
+    int m_socket;
+    std::string m_received;
+};
+
+/// A request as the game sends it, for a raw connection.
+std::string RequestText(const std::string& method, const std::string& path, const std::string& sessionId,
+                        const std::string& body = "", const std::string& moreHeaders = "");
+
 /// A running server in a temporary directory, which sells "gems" and "card".
 class ServerTest : public testing::Test
 {
+    friend class RawClient;
+
 protected:
     ServerTest();
     ~ServerTest() override;

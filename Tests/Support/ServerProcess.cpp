@@ -23,6 +23,14 @@ ServerProcess::~ServerProcess()
     pclose(m_output);
 }
 
+void ServerProcess::Terminate()
+{
+    kill(m_id, SIGTERM);
+    // Its output ends when it does.
+    while (fgetc(m_output) != EOF)
+        continue;
+}
+
 std::string ServerProcess::ReadLine()
 {
     std::string line;

@@ -18,6 +18,9 @@ public:
 
     pid_t Id() const { return m_id; }
 
+    /// Asks it to stop, as SIGTERM does, and returns once it has ended.
+    void Terminate();
+
     /// Its first line of output, as in "http://127.0.0.1:40123/apple/dorvo"; empty when it did not start.
     std::string BaseAddress;
 

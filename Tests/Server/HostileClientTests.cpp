@@ -1,0 +1,325 @@
+// What hostile or broken clients do to the player beside them. The load itself (memory,
+// how fast, how long a stop takes) is measured in Benchmarks/ServerLoad.cpp.
+#include "Tests/Server/ServerTest.h"
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <thread>
+
+namespace Server
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using testing::HasSubstr;
+
+/// What the player may wait for any one of his requests; the sanitizers make every request several times slower.
+#if defined(__has_feature) && (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
+constexpr auto Promptly = 3s;
+#else
+constexpr auto Promptly = 1s;
+#endif
+
+const std::string SaveHead = "POST /apple/dorvo/v1/data/A HTTP/1.1\r\nHost: a\r\n";
+
+/// The longest the player waits for one of his requests: a login, a full load, a save of 20 kB, its reading back, and
+/// a save of 100 kB, which is a long body.
+Clock::duration PlayerWaits(const std::string& baseAddress)
+{
+    Clock::duration longest{};
+    const auto timed = [&](const auto& request) {
+        const auto start = Clock::now();
+        request();
+        longest = std::max(longest, Clock::now() - start);
+    };
+    std::optional<Player> player;
+    timed([&] { player.emplace(baseAddress, "the player"); });
+    timed([&] { player->AllData(); });
+    const std::string text(20'000, 's');
+    timed([&] { EXPECT_EQ(player->Save("RoleInfo", text).Status, 200); });
+    timed([&] { EXPECT_EQ(player->Get("/v1/data/RoleInfo").Body.value("Data", ""), text); });
+    timed([&] { EXPECT_EQ(player->Save("Large", std::string(100'000, 'l')).Status, 200); });
+    return longest;
+}
+
+}
+
+TEST_F(ServerTest, BodyHeadsThatStallDoNotHoldUpThePlayer)
+{
+    const std::string longHead = SaveHead + "Content-Length: 100000\r\n\r\n{";
+    const std::string stalls[] = {
+        SaveHead + "Transfer-Encoding: chunked\r\n\r\n100\r\n{",
+        SaveHead + "Content-Length: %31%30%30%30%30%30\r\n\r\n{",
+        RequestText("GET", "/v1/purchase/purchase_items", "none") + longHead,
+        "POST /apple/dorvo/v1/data/A HTTP/1.1\nHost: a\r\nContent-Length: 100000\r\n\r\n{",
+        longHead,
+    };
+    std::vector<std::unique_ptr<RawClient>> stalled;
+    for (const std::string& stall : stalls)
+    {
+        for (int count = 0; count < 8; ++count)
+        {
+            stalled.push_back(std::make_unique<RawClient>(m_server->BaseAddress()));
+            stalled.back()->Send(stall);
+        }
+    }
+    EXPECT_LT(PlayerWaits(m_server->BaseAddress()), Promptly);
+}
+
+TEST_F(ServerTest, ALongSaveIsTakenBesideACrowdOfShortRequests)
+{
+    std::atomic<bool> crowding = true;
+    std::atomic<int> answered = 0;
+    std::vector<std::jthread> crowd;
+    for (int client = 0; client < 50; ++client)
+    {
+        crowd.emplace_back([&, client] {
+            Player busy(m_server->BaseAddress(), fmt::format("busy {}", client));
+            const auto until = Clock::now() + 20s;
+            while (crowding && Clock::now() < until && busy.Post("/v1/init/", {{"AppVersion", "1"}}).Status == 200)
+                ++answered;
+        });
+    }
+    while (answered < 500)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_LT(PlayerWaits(m_server->BaseAddress()), Promptly);
+    crowding = false;
+}
+
+TEST_F(ServerTest, AStopEndsWhileClientsStreamRequests)
+{
+    const std::string sessionId = LogIn("streamer").SessionId;
+    const std::string address = m_server->BaseAddress();
+    std::atomic<bool> streaming = true;
+    std::vector<std::jthread> streams;
+    for (int client = 0; client < 4; ++client)
+    {
+        streams.emplace_back([&] {
+            RawClient stream(address);
+            const std::string ten = [&] {
+                std::string requests;
+                for (int count = 0; count < 10; ++count)
+                    requests += RequestText("GET", "/v1/data/", sessionId);
+                return requests;
+            }();
+            const auto until = Clock::now() + 20s;
+            while (streaming && Clock::now() < until && stream.Send(ten))
+                continue;
+        });
+    }
+    std::this_thread::sleep_for(200ms);
+    const auto start = Clock::now();
+    m_server.reset();
+    // Before, the stop waited for them to end; a second for the answers under way, and some leeway.
+    EXPECT_LT(Clock::now() - start, 5s);
+    streaming = false;
+}
+
+TEST_F(ServerTest, ARangeIsNotServed)
+{
+    Player player = LogIn("device");
+    const std::string text(100'000, 'r');
+    player.Save("Large", text);
+    RawClient client(m_server->BaseAddress());
+    std::string ranges = "Range: bytes=0-";
+    for (int count = 0; count < 300; ++count)
+        ranges += ",0-";
+    client.Send(RequestText("GET", "/v1/data/Large", player.SessionId, "", ranges + "\r\n"));
+    const RawClient::Answer answer = client.Read();
+    EXPECT_EQ(answer.Status, 200);
+    EXPECT_EQ(Json::parse(answer.Body, nullptr, false).value("Data", ""), text);
+}
+
+TEST_F(ServerTest, AHeadThatNeverEndsIsRefusedAndClosed)
+{
+    RawClient client(m_server->BaseAddress());
+    client.Send("GET /apple/dorvo/v1/data/ HTTP/1.1\r\n");
+    size_t sent = 0;
+    while (sent < (1 << 20) && client.Send("X: 1\r\n"))
+        sent += 6;
+    const RawClient::Answer answer = client.Read();
+    EXPECT_EQ(answer.Status, 431);
+    EXPECT_TRUE(Json::parse(answer.Body, nullptr, false).contains("Error"));
+    EXPECT_TRUE(client.ClosedWithin(2s));
+}
+
+TEST_F(ServerTest, FullLoadsThatAreNeverReadDoNotHoldUpThePlayer)
+{
+    // Every client of the crowd asks for the same account's full load, of 8 MB.
+    Player owner = LogIn("large");
+    for (int part = 0; part < 4; ++part)
+        ASSERT_EQ(owner.Save(fmt::format("Part{}", part), std::string(2'000'000, 'f')).Status, 200);
+    std::vector<std::unique_ptr<RawClient>> crowd;
+    for (int count = 0; count < 16; ++count)
+    {
+        crowd.push_back(std::make_unique<RawClient>(m_server->BaseAddress()));
+        crowd.back()->Send(RequestText("GET", "/v1/data/", owner.SessionId));
+    }
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LT(PlayerWaits(m_server->BaseAddress()), Promptly);
+}
+
+TEST_F(ServerTest, AnAnsweredConnectionKeepsItsPlaceOverOnesThatNeverSentAnything)
+{
+    m_server.reset();
+    m_options.Limits.Connections = 20;
+    m_server.emplace(m_options);
+    const std::string sessionId = LogIn("device").SessionId;
+    RawClient player(m_server->BaseAddress());
+    player.Send(RequestText("GET", "/v1/data/", sessionId));
+    ASSERT_EQ(player.Read().Status, 200);
+
+    // Twice as many connections as the cap, reopened as soon as they are closed.
+    std::atomic<bool> crowding = true;
+    std::jthread crowd([&] {
+        std::vector<std::unique_ptr<RawClient>> open;
+        const auto until = Clock::now() + 20s;
+        while (crowding && Clock::now() < until)
+        {
+            open.push_back(std::make_unique<RawClient>(m_server->BaseAddress()));
+            if (open.size() > 40)
+                open.erase(open.begin());
+        }
+    });
+    for (int pause = 0; pause < 3; ++pause)
+    {
+        std::this_thread::sleep_for(300ms);
+        player.Send(RequestText("GET", "/v1/data/", sessionId));
+        EXPECT_EQ(player.Read().Status, 200) << "after pause " << pause;
+    }
+    crowding = false;
+}
+
+TEST_F(ServerTest, WhatCannotBeFramedIsRefusedAndClosedAndNeverRun)
+{
+    Player player = LogIn("device");
+    const std::string smuggled = RequestText("POST", "/v1/data/Smuggled", player.SessionId, R"({"Data": "run"})");
+    const std::string length = fmt::format("Content-Length: {}\r\n", smuggled.size());
+    const std::pair<std::string, int> cases[] = {
+        // A GET's body is read as its body, and goes no further.
+        {"GET /apple/dorvo/v1/purchase/purchase_items HTTP/1.1\r\nHost: a\r\n" + length + "\r\n" + smuggled, 401},
+        {SaveHead + "Transfer-Encoding: chunked\r\n\r\nzz\r\n" + smuggled + "\r\n0\r\n\r\n", 400},
+        {SaveHead + "Content-Length : " + std::to_string(smuggled.size()) + "\r\n\r\n" + smuggled, 400},
+        {SaveHead + "Content-Length: 0\r\n" + length + "\r\n" + smuggled, 400},
+        {SaveHead + length + length + "\r\n" + smuggled, 400},
+        {SaveHead + "Content-Length: +5\r\n\r\n" + smuggled, 400},
+        {SaveHead + length + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggled, 400},
+        {"GET /apple/dorvo/v1/ HTTP/1.1\r\nHost: a\r\nBad Name: x\r\n\r\n" + smuggled, 400},
+    };
+    for (const auto& [text, status] : cases)
+    {
+        RawClient client(m_server->BaseAddress());
+        client.Send(text);
+        const RawClient::Answer answer = client.Read();
+        EXPECT_EQ(answer.Status, status) << text.substr(0, 90);
+        EXPECT_TRUE(Json::parse(answer.Body, nullptr, false).contains("Error")) << text.substr(0, 90);
+        if (status == 400)
+        {
+            EXPECT_THAT(answer.Head, HasSubstr("Connection: close"));
+            EXPECT_TRUE(client.ClosedWithin(2s)) << text.substr(0, 90);
+        }
+        else
+            EXPECT_EQ(client.Read(500ms).Status, 0) << "the body ran as a request: " << text.substr(0, 90);
+    }
+    EXPECT_FALSE(player.AllData().contains("Smuggled"));
+}
+
+TEST_F(ServerTest, ABodyTooLargeIsRefusedBeforeItIsSentAndAContinueIsAnswered)
+{
+    Player player = LogIn("device");
+    RawClient large(m_server->BaseAddress());
+    large.Send(SaveHead + "Content-Length: 9000000\r\n\r\n{");
+    const RawClient::Answer refused = large.Read(Promptly);
+    EXPECT_EQ(refused.Status, 413);
+    EXPECT_TRUE(Json::parse(refused.Body, nullptr, false).contains("Error"));
+    EXPECT_TRUE(large.ClosedWithin(2s));
+
+    RawClient waiting(m_server->BaseAddress());
+    waiting.Send(SaveHead + "Expect: 100-continue\r\nContent-Length: 9000000\r\n\r\n");
+    EXPECT_EQ(waiting.Read(Promptly).Status, 413) << "and no 100 first";
+    EXPECT_TRUE(waiting.ClosedWithin(2s));
+
+    const std::string body = R"({"Data": "continued"})";
+    RawClient continued(m_server->BaseAddress());
+    continued.Send(fmt::format("POST /apple/dorvo/v1/data/A HTTP/1.1\r\nHost: a\r\nSession-Id: {}\r\nExpect: "
+                               "100-continue\r\nContent-Length: {}\r\n\r\n",
+                               player.SessionId, body.size()));
+    EXPECT_EQ(continued.Read(Promptly).Status, 100);
+    continued.Send(body);
+    EXPECT_EQ(continued.Read(Promptly).Status, 200);
+    EXPECT_EQ(player.AllData().value("A", ""), "continued");
+}
+
+TEST_F(ServerTest, AMalformedHeadClosesTheConnectionAndWhatFollowsIsNotRun)
+{
+    Player player = LogIn("device");
+    RawClient client(m_server->BaseAddress());
+    client.Send("GET /apple/dorvo/v1/ HTTP/1.1\r\nHost: a\r\n\x01\x02\r\n\r\n" +
+                RequestText("POST", "/v1/data/After", player.SessionId, R"({"Data": "run"})"));
+    const RawClient::Answer answer = client.Read();
+    EXPECT_EQ(answer.Status, 400);
+    EXPECT_THAT(answer.Head, HasSubstr("Connection: close"));
+    EXPECT_TRUE(client.ClosedWithin(2s));
+    EXPECT_FALSE(player.AllData().contains("After"));
+}
+
+TEST_F(ServerTest, PipelinedAnswersOfTwoHundredAccountsReachTheirOwnRequests)
+{
+    constexpr int Accounts = 200, Threads = 20, Rounds = 5, Depth = 8;
+    std::vector<std::string> sessions;
+    for (int account = 0; account < Accounts; ++account)
+        sessions.push_back(LogIn(fmt::format("account {}", account)).SessionId);
+    std::atomic<int> wrong = 0, answered = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < Threads; ++thread)
+        {
+            threads.emplace_back([&, thread] {
+                std::vector<std::unique_ptr<RawClient>> clients;
+                for (int account = thread; account < Accounts; account += Threads)
+                    clients.push_back(std::make_unique<RawClient>(m_server->BaseAddress()));
+                for (int round = 0; round < Rounds; ++round)
+                {
+                    // Each account saves texts that name it and the request, and reads each back at once, all sent
+                    // before any answer is read.
+                    for (size_t index = 0; index < clients.size(); ++index)
+                    {
+                        const int account = thread + static_cast<int>(index) * Threads;
+                        std::string requests;
+                        for (int step = 0; step < Depth; ++step)
+                        {
+                            const std::string name = fmt::format("R{}S{}", round, step);
+                            const std::string text = fmt::format("{} of account {}", name, account);
+                            requests +=
+                                RequestText("POST", "/v1/data/" + name, sessions[account], Json{{"Data", text}}.dump());
+                            requests += RequestText("GET", "/v1/data/" + name, sessions[account]);
+                        }
+                        clients[index]->Send(requests);
+                    }
+                    for (size_t index = 0; index < clients.size(); ++index)
+                    {
+                        const int account = thread + static_cast<int>(index) * Threads;
+                        for (int step = 0; step < Depth; ++step)
+                        {
+                            const std::string name = fmt::format("R{}S{}", round, step);
+                            const Json saved = Json::parse(clients[index]->Read().Body, nullptr, false);
+                            const Json loaded = Json::parse(clients[index]->Read().Body, nullptr, false);
+                            const bool right =
+                                saved == Json{{"Saved", true}} &&
+                                loaded == Json{{"Key", name}, {"Data", fmt::format("{} of account {}", name, account)}};
+                            wrong += right ? 0 : 1;
+                            answered += 2;
+                        }
+                    }
+                }
+            });
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(answered, Accounts * Rounds * Depth * 2);
+}
+
+}

@@ -1,0 +1,161 @@
+#include "Tests/Server/ServerTest.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+namespace Server
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct SettlingTest : ServerTest
+{
+    /// An order of the item, paid and shipped.
+    std::string Shipped(Player& player, const std::string& itemId)
+    {
+        const std::string orderId = player.Order(itemId);
+        m_server->MarkPaid(player.UserId, "dorvo." + itemId);
+        player.Ship(orderId);
+        return orderId;
+    }
+
+    static std::vector<std::string> Unsettled(Player& player)
+    {
+        std::vector<std::string> ids;
+        const Json orders = player.Get("/v1/order/unsettled").Body.at("Orders");
+        for (const Json& order : orders)
+            ids.push_back(order.at("Id"));
+        return ids;
+    }
+
+    static Reply SaveAll(Player& player, const Json& texts, const Json& settles)
+    {
+        return player.Post("/v1/data/", {{"Data", texts}, {"Settles", settles}});
+    }
+};
+
+TEST_F(SettlingTest, AShippedOrderWaitsUntilASaveSettlesIt)
+{
+    Player player = LogIn("device");
+    const std::string first = Shipped(player, "gems");
+    const std::string second = Shipped(player, "card");
+    player.Order("gems");
+    EXPECT_THAT(Unsettled(player), ElementsAre(first, second));
+
+    EXPECT_EQ(SaveAll(player, {{"Wallet", "440"}, {"Shop", "1"}}, {first}).Status, 200);
+    EXPECT_THAT(Unsettled(player), ElementsAre(second));
+    EXPECT_EQ(player.AllData(), Json({{"Shop", "1"}, {"Wallet", "440"}}));
+
+    // The retry of a save whose answer was lost.
+    EXPECT_EQ(SaveAll(player, {{"Wallet", "440"}}, {first}).Status, 200);
+    EXPECT_EQ(SaveAll(player, {{"Wallet", "940"}}, Json::array()).Status, 200);
+    EXPECT_THAT(Unsettled(player), ElementsAre(second));
+    EXPECT_EQ(player.AllData().at("Wallet"), "940");
+}
+
+TEST_F(SettlingTest, ASaveThatCannotSettleAllItNamesSavesNothing)
+{
+    Player player = LogIn("device");
+    Player other = LogIn("other");
+    const std::string shipped = Shipped(player, "gems");
+    const std::string unpaid = player.Order("card");
+    const std::string others = Shipped(other, "gems");
+    player.Save("Wallet", "0");
+
+    const struct
+    {
+        Json Body;
+        int Status;
+    } refused[] = {
+        {{{"Data", {{"Wallet", "1"}}}, {"Settles", {shipped, unpaid}}}, 409},
+        {{{"Data", {{"Wallet", "1"}}}, {"Settles", {shipped, others}}}, 404},
+        {{{"Data", {{"Wallet", "1"}}}, {"Settles", {shipped, "nothing"}}}, 404},
+        {{{"Data", {{"Wallet", 1}}}, {"Settles", {shipped}}}, 400},
+        {{{"Data", {{"", "1"}}}, {"Settles", {shipped}}}, 400},
+        {{{"Data", "Wallet"}, {"Settles", {shipped}}}, 400},
+        {{{"Data", {{"Wallet", "1"}}}, {"Settles", shipped}}, 400},
+        {{{"Data", {{"Wallet", "1"}}}, {"Settles", {1}}}, 400},
+    };
+    for (const auto& [body, status] : refused)
+    {
+        const Reply reply = player.Post("/v1/data/", body);
+        EXPECT_EQ(reply.Status, status) << body;
+        EXPECT_TRUE(reply.Body.contains("Error")) << body;
+    }
+    EXPECT_EQ(player.AllData(), Json({{"Wallet", "0"}}));
+    EXPECT_THAT(Unsettled(player), ElementsAre(shipped));
+    EXPECT_THAT(Unsettled(other), ElementsAre(others));
+}
+
+TEST_F(SettlingTest, TheBackEndSaysWhatItIsAtEachLogin)
+{
+    const auto login = [&](const char* token) {
+        return Player(m_server->BaseAddress(), "x").Post("/v1/auth/", {{"AuthType", "kesto"}, {"Token", token}}).Body;
+    };
+    const Json first = login("device");
+    EXPECT_EQ(first.at("Settles"), true);
+    EXPECT_EQ(first.at("BackEndId").get<std::string>().size(), 32);
+    EXPECT_EQ(login("other").at("BackEndId"), first.at("BackEndId"));
+
+    m_server.emplace(m_options);
+    EXPECT_EQ(login("device").at("BackEndId"), first.at("BackEndId"));
+
+    Options elsewhere = m_options;
+    elsewhere.DataDir /= "elsewhere";
+    m_server.emplace(elsewhere);
+    EXPECT_NE(login("device").at("BackEndId"), first.at("BackEndId"));
+}
+
+TEST_F(SettlingTest, ABackEndOfTheFirstProtocolHasNeitherCall)
+{
+    m_options.Settles = false;
+    m_server.emplace(m_options);
+    Player player = LogIn("device");
+    const std::string shipped = Shipped(player, "gems");
+    EXPECT_EQ(player.Get("/v1/order/unsettled").Status, 404);
+    EXPECT_NE(SaveAll(player, {{"Wallet", "1"}}, {shipped}).Status, 200);
+    EXPECT_THAT(player.AllData(), IsEmpty());
+    const Json login = player.Post("/v1/auth/", {{"AuthType", "kesto"}, {"Token", "device"}}).Body;
+    EXPECT_FALSE(login.contains("BackEndId") || login.contains("Settles"));
+}
+
+TEST_F(SettlingTest, OrdersOfTheFirstVersionCountAsSettled)
+{
+    m_server.reset();
+    const auto file = m_options.DataDir / "server.db";
+    std::filesystem::remove(file);
+    {
+        SQLite::Database sql(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        sql.exec(R"(
+            CREATE TABLE accounts (
+                user_id TEXT PRIMARY KEY, auth_type TEXT NOT NULL, token_digest TEXT NOT NULL,
+                session_digest TEXT NOT NULL UNIQUE, UNIQUE (auth_type, token_digest));
+            CREATE TABLE saves (
+                user_id TEXT NOT NULL, name TEXT NOT NULL, text TEXT NOT NULL, PRIMARY KEY (user_id, name));
+            CREATE TABLE orders (
+                number INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, user_id TEXT NOT NULL,
+                item_id TEXT NOT NULL, product_id TEXT NOT NULL, price INTEGER NOT NULL, state INTEGER NOT NULL);
+            CREATE INDEX orders_by_user ON orders (user_id, state);
+            PRAGMA user_version = 1;)");
+    }
+    m_server.emplace(m_options);
+    Player player = LogIn("device");
+    player.Order("gems");
+    m_server->MarkPaid(player.UserId, "dorvo.gems");
+    {
+        // An order that the first version shipped, written as it would have.
+        m_server.reset();
+        SQLite::Database sql(file.string(), SQLite::OPEN_READWRITE);
+        sql.exec("UPDATE orders SET state = 2, settled = 1");
+    }
+    m_server.emplace(m_options);
+    Player again = LogIn("device");
+    EXPECT_THAT(Unsettled(again), IsEmpty());
+    const std::string shipped = Shipped(again, "card");
+    EXPECT_THAT(Unsettled(again), ElementsAre(shipped));
+}
+
+}
+}
