@@ -2,51 +2,17 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/Configs/GameConfigManager.h"
-#include "Game/Data/GameDataManager.h"
-#include "Game/Data/Offers/CardInfo.h"
-#include "Game/Data/Offers/FundsInfo.h"
-#include "Game/Data/Offers/PassInfo.h"
-#include "Game/Data/Shops/ShopDataInfo.h"
+#include "Game/Data/Shops/PaidRows.h"
+#include "Game/Data/SourceCodes.h"
+#include "Game/Net/GameNetManager.h"
 #include "Game/Purchase/PurchaseManager.h"
-#include "Game/Utility/Grants.h"
 
 namespace Game
 {
 namespace
 {
 
-using Amounts = OrderedMap<ResourceType, double>;
-
 constexpr double FetchRetryMilliseconds = 1000;
-
-/// What the purchase would have done beside granting its goods, had the game been there to see it through.
-void TakeEffect(const ShopConfig& row)
-{
-    switch (row.PayId)
-    {
-    case 5004: return Player().FundsInfo->Deliver(FundType::Level);
-    case 5005: return Player().FundsInfo->Deliver(FundType::Partner);
-    case 5006: return Player().FundsInfo->Deliver(FundType::Mine);
-    case 5007: return Player().CardInfo->Deliver(CardType::MonthCard);
-    case 5008: return Player().CardInfo->Deliver(CardType::LifeCard);
-    default: break;
-    }
-    if (row.Type == ShopType::Pass)
-        Player().PassInfo->Deliver();
-    else
-        Player().ShopDataInfo->CountPurchase(row.PayId, 1);
-}
-
-/// Adds all of the row's goods or, when one of them cannot be granted, none.
-void AddGoods(const ShopConfig& row, Amounts& amounts)
-{
-    Amounts goods;
-    ShopDataInfo::AddGoods(row, goods);
-    for (const auto& [id, count] : goods)
-        static_cast<void>(*Tables().GetAsset(id));
-    for (const auto& [id, count] : goods)
-        amounts.FindOrAdd(id) += count;
-}
 
 }
 
@@ -60,8 +26,22 @@ Task<> GameManager::ShipUnfinishedOrdersAsync()
     Log::Info("Check unfinished orders.");
     try
     {
-        Deliver(co_await purchases.ShipRememberedOrders());
-        Deliver(co_await purchases.ShipUnfinishedOrders());
+        if (GameNetManager::Instance()->SettlesOrders())
+        {
+            // The back end says what no save holds yet, whatever this device remembers.
+            std::vector<std::string> items, orderIds;
+            for (const Order& order : co_await purchases.ShipUnsettledOrders())
+            {
+                items.push_back(order.PurchaseItemId);
+                orderIds.push_back(order.Id);
+            }
+            Deliver(items, orderIds);
+        }
+        else
+        {
+            Deliver(co_await purchases.ShipRememberedOrders());
+            Deliver(co_await purchases.ShipUnfinishedOrders());
+        }
     }
     catch (const std::exception& failure)
     {
@@ -88,21 +68,18 @@ Task<> GameManager::FetchPurchaseItemsAsync()
     }
 }
 
-void GameManager::Deliver(const std::vector<std::string>& shipped)
+void GameManager::Deliver(const std::vector<std::string>& shipped, const std::vector<std::string>& orderIds)
 {
     if (shipped.empty())
         return;
     // The back end ships an order only once, so one that fails must not take the others with it.
-    Amounts amounts;
+    std::vector<const ShopConfig*> rows;
     for (const std::string& pid : shipped)
     {
         if (const auto row = GetShopConfigByPid(pid))
-        {
-            Guarded([&] { TakeEffect(*row); });
-            Guarded([&] { AddGoods(*row, amounts); });
-        }
+            rows.push_back(&*row);
     }
-    CommonUtils::GetAssets(amounts, GainSource::ShippedOrder);
+    PaidRows::Deliver(rows, orderIds, GainSource::ShippedOrder);
 }
 
 Checked<const ShopConfig> GameManager::GetShopConfigByPid(std::string_view pid)

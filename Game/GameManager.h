@@ -37,7 +37,8 @@ public:
 
 private:
     Task<> FetchPurchaseItemsAsync();
-    static void Deliver(const std::vector<std::string>& shipped);
+    /// Grants the rows of the shipped items as one grant, and settles the orders, if the back end named them.
+    static void Deliver(const std::vector<std::string>& shipped, const std::vector<std::string>& orderIds = {});
     void OpenMainView();
     Task<> StartPlayingAsync(Ref<DorvoMainView> mainView);
     Task<> ReportHeartBeat();

@@ -4,12 +4,18 @@
 #include "Game/Data/GameData.h"
 
 #include <deque>
+#include <set>
 
 namespace Game::inline Data
 {
 
 /// Sends changed stores to the back end, one at a time and oldest first. While the back end cannot be reached the game
 /// stands still behind a notice, so that the player earns nothing that could be lost.
+///
+/// Where the back end settles orders, the goods of shipped orders reach it only together with the record that the saves
+/// hold them: after Settle, the next upload carries every store that has changed, and those orders, in one request,
+/// and no store leaves on its own until the back end has taken it. Uploads follow each other, so an older text never
+/// arrives after it.
 class DataUploader : public Object
 {
 public:
@@ -17,22 +23,34 @@ public:
     void Queue(GameData& store);
     void ClearQueue() { m_needPost.clear(); }
 
+    /// The goods of these shipped orders have just been granted: call it inside the call that grants them. Where the
+    /// back end keeps no such record, the orders of this device keep it instead, and this does nothing.
+    void Settle(const std::vector<std::string>& orderIds);
+    /// Granted, and not yet settled by the back end.
+    const std::vector<std::string>& Unsettled() const { return m_settles; }
+
     /// Runs until Stop.
     Task<> StartPostDataTickerAsync();
 
     /// For good: what is waiting is dropped, and no further request is made.
     void Stop();
     bool IsStopped() const { return m_stopped; }
-    bool IsBusy() const { return m_posting || !m_needPost.empty(); }
+    bool IsBusy() const { return m_posting || !m_needPost.empty() || !m_settles.empty(); }
 
 private:
     Task<> PostDataToServerAsync(Ref<GameData> store);
+    Task<> PostSettlementAsync();
+    /// Once for each store in a session: the back end refuses its text as too large, and the rest are saved.
+    void TellTooLarge(const std::string& dataName);
+    void Forget(const std::vector<std::string>& orderIds);
     void HoldGame();
     void OnNoticeOpened();
     void ReleaseGame();
     static double GetTimeScale();
 
     std::deque<Ref<GameData>> m_needPost;
+    std::vector<std::string> m_settles;
+    std::set<std::string> m_toldTooLarge;
     bool m_stopped = false;
     bool m_posting = false;
     bool m_failing = false;

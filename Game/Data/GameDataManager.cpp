@@ -157,9 +157,12 @@ std::optional<GameDataManager::UnreadableSave> GameDataManager::LoadAll(
     {
         Uploader().ClearQueue();
         CreateStores();
-        // Goods of orders that were granted, and whose stores the back end never confirmed, come back from the journal.
+        // Goods of orders that were granted, and whose stores the back end never confirmed, come back from the journal,
+        // where the back end does not know that itself.
         OrderedMap<std::string, std::string> saved = allData;
-        const std::vector<std::string> replayed = OrderJournal::Get().Replay(saved);
+        const std::vector<std::string> replayed = GameNetManager::Instance()->SettlesOrders()
+                                                      ? std::vector<std::string>()
+                                                      : OrderJournal::Get().Replay(saved);
         const auto refused = std::ranges::find_if(
             AllStores(), [&](const Ref<GameData>& store) { return !LoadServerData(saved, *store); });
         if (refused == AllStores().end())
@@ -220,7 +223,8 @@ Task<bool> GameDataManager::GMClearAllGameDataAsync()
 {
     if (Uploader().IsStopped())
         co_return false;
-    OrderJournal::Get().Clear();
+    if (!GameNetManager::Instance()->SettlesOrders())
+        OrderJournal::Get().Clear();
     bool cleared = true;
     for (const Ref<GameData>& store : AllStores())
         cleared &= co_await GMClearGameData(store->GetDataName());

@@ -37,6 +37,8 @@ public:
 
     /// Whether a change has yet to reach the back end. Whoever ends the game runs frames until it is false.
     bool IsUploading() const;
+    /// Sends the stores' texts; the grants of paid orders tell it which orders their goods settle.
+    DataUploader& Uploader();
 
     /// Stop the uploads and erase saves on the back end; the next start is a new player's. Answer whether all were.
     Task<bool> GMClearAllGameDataAsync();
@@ -117,7 +119,6 @@ private:
     void OnProgressChanged();
     void CatchUpDays();
     void CatchUpSixClocks();
-    DataUploader& Uploader();
 
     Ref<DataUploader> m_uploader;
     std::vector<int> m_newItems;

@@ -91,6 +91,8 @@ Task<AuthResult> GameNetManager::Auth(std::string authType, std::string token)
         throw Error("the answer to the login holds no session");
     m_sessionId = response.Data->SessionId;
     m_userId = response.Data->UserId;
+    m_backEndId = response.Data->BackEndId;
+    m_settles = response.Data->Settles;
     co_return {true, response.Data->UserId, response.Data->FirstLogin};
 }
 
@@ -116,6 +118,20 @@ Task<int> GameNetManager::SaveDataStatus(std::string key, std::string data)
     if (answer.StatusCode != HttpStatus::Ok)
         co_return answer.StatusCode;
     co_return answer.Data&& answer.Data->Saved ? HttpStatus::Ok : HttpStatus::InternalServerError;
+}
+
+Task<int> GameNetManager::SaveAllData(OrderedMap<std::string, std::string> texts, std::vector<std::string> settles)
+{
+    const auto answer = ProcessNetworkResponseRaw(
+        co_await Post<SaveDataResponse>("/v1/data/", SaveAllDataRequest{std::move(texts), std::move(settles)}));
+    if (answer.StatusCode != HttpStatus::Ok)
+        co_return answer.StatusCode;
+    co_return answer.Data&& answer.Data->Saved ? HttpStatus::Ok : HttpStatus::InternalServerError;
+}
+
+Task<std::optional<UnsettledOrdersResponse>> GameNetManager::GetUnsettledOrders()
+{
+    co_return ProcessNetworkResponse(co_await Get<UnsettledOrdersResponse>("/v1/order/unsettled"));
 }
 
 Task<std::optional<Order>> GameNetManager::CreateOrder(std::string purchaseItemId)

@@ -29,6 +29,11 @@ public:
     /// The account of the last login; empty before one.
     const std::string& GetUserId() const { return m_userId; }
     void SetUnauthorizedCallback(Action callback) { m_unauthorizedCallback = std::move(callback); }
+    /// What the back end of the last login says that it is; empty when it does not say.
+    const std::string& GetBackEndId() const { return m_backEndId; }
+    /// Whether the back end of the last login knows which orders' goods the saves hold: then it, and not this device,
+    /// says what the start-up delivers, and goods reach it together with the record that they have.
+    bool SettlesOrders() const { return m_settles; }
 
     /// Without a usable answer, Audit is false.
     Task<InitResponse> Init(std::string appVersion);
@@ -41,6 +46,10 @@ public:
     Task<bool> SaveData(std::string key, std::string data);
     /// 200 when the server has stored it, and otherwise the failure as NetResponse gives it: 413 for a text too large.
     Task<int> SaveDataStatus(std::string key, std::string data);
+
+    /// Only where SettlesOrders: several stores in one transaction, which also settles the orders. 200 when stored.
+    Task<int> SaveAllData(OrderedMap<std::string, std::string> texts, std::vector<std::string> settles);
+    Task<std::optional<UnsettledOrdersResponse>> GetUnsettledOrders();
 
     Task<std::optional<Order>> CreateOrder(std::string purchaseItemId);
     /// The whole answer, so that the caller can tell an order that the back end does not have (404).
@@ -65,6 +74,8 @@ private:
     std::string m_serverUrl;
     std::string m_sessionId;
     std::string m_userId;
+    std::string m_backEndId;
+    bool m_settles = false;
     Action m_unauthorizedCallback;
 };
 

@@ -41,8 +41,15 @@ struct AuthResponse
     std::string UserId;
     std::string SessionId;
     bool FirstLogin = false;
+    /// Our own back end's additions: what it is, whatever its address, and whether its saves settle orders.
+    std::string BackEndId;
+    bool Settles = false;
 
-    void MapJson(JsonFields& fields) { fields("UserId", UserId)("SessionId", SessionId)("FirstLogin", FirstLogin); }
+    void MapJson(JsonFields& fields)
+    {
+        fields("UserId", UserId)("SessionId", SessionId)("FirstLogin", FirstLogin);
+        fields.Optional("BackEndId", BackEndId).Optional("Settles", Settles);
+    }
 };
 
 struct LoadAllDataResponse
@@ -66,6 +73,15 @@ struct SaveDataRequest
     std::string Data;
 
     void MapJson(JsonFields& fields) { fields("Data", Data); }
+};
+
+/// Stores saved in one transaction, with the shipped orders whose goods they are the first to hold.
+struct SaveAllDataRequest
+{
+    OrderedMap<std::string, std::string> Data;
+    std::vector<std::string> Settles;
+
+    void MapJson(JsonFields& fields) { fields("Data", Data)("Settles", Settles); }
 };
 
 struct SaveDataResponse
@@ -94,6 +110,14 @@ struct Order
     {
         fields("Id", Id)("PurchaseItemId", PurchaseItemId)("Price", Price)("State", State)("UserId", UserId);
     }
+};
+
+struct UnsettledOrdersResponse
+{
+    /// Shipped, and in no save yet; oldest first.
+    std::vector<Order> Orders;
+
+    void MapJson(JsonFields& fields) { fields("Orders", Orders); }
 };
 
 struct ShipOrderResponse

@@ -3,7 +3,9 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Strings.h"
 #include "Engine/Tasks/Scheduler.h"
+#include "Framework/Runtime/Security/HashTool.h"
 #include "Framework/Runtime/Utility/JsonMapping.h"
 #include "Game/Data/GameData.h"
 #include "Game/Data/GameDataManager.h"
@@ -12,18 +14,15 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <ranges>
 
 namespace Game::inline Purchase
 {
 namespace
 {
 
-struct JournalFile
-{
-    std::vector<JournalEntry> Orders;
-
-    void MapJson(auto& fields) { fields("Orders", Orders); }
-};
+/// The form that older games wrote: one object, which damage anywhere made unreadable.
+constexpr std::string_view OlderFormKey = "Orders";
 
 /// "http://127.0.0.1:40123/apple/dorvo" as "http://127.0.0.1/apple/dorvo".
 std::string WithoutPort(std::string_view url)
@@ -45,11 +44,48 @@ std::string CurrentUserId()
     return GameNetManager::Instance()->GetUserId();
 }
 
+/// A back end that names itself is known by that name, however its address is written.
 std::string CurrentServer()
 {
-    return WithoutPort(GameNetManager::Instance()->GetServerUrl());
+    const GameNetManager& net = *GameNetManager::Instance();
+    return net.GetBackEndId().empty() ? WithoutPort(net.GetServerUrl()) : "id:" + net.GetBackEndId();
 }
 
+std::string Digest(std::string_view text)
+{
+    return HashTool::CalSha1(text);
+}
+
+/// The entries' texts, one for each entry, from either form of the file.
+std::vector<std::string> EntryTexts(const std::string& content)
+{
+    std::vector<std::string> texts;
+    bool isOlderForm = false;
+    try
+    {
+        const JsonData whole = JsonData::Parse(content);
+        if (const JsonData* orders = whole.GetKind() == JsonData::Kind::Object ? whole.Find(OlderFormKey) : nullptr)
+        {
+            for (const JsonData& entry : orders->Items())
+                texts.push_back(entry.ToJson());
+            isOlderForm = true;
+        }
+    }
+    catch (const std::exception&)
+    {
+        // An entry a line, or damaged.
+        isOlderForm = false;
+    }
+    if (isOlderForm)
+        return texts;
+    texts.clear();
+    for (const auto line : std::views::split(content, '\n'))
+    {
+        if (std::string text(line.begin(), line.end()); !Trim(text).empty())
+            texts.push_back(std::move(text));
+    }
+    return texts;
+}
 }
 
 OrderJournal::OrderJournal()
@@ -63,20 +99,37 @@ void OrderJournal::Load()
 {
     if (m_path.empty() || !Files::Exists(m_path))
         return;
-    try
+    std::string unreadable;
+    std::string reason;
+    for (const std::string& text : EntryTexts(Files::Read(m_path)))
     {
-        JournalFile file;
-        FromJsonData(JsonData::Parse(Files::Read(m_path)), file);
-        m_entries = std::move(file.Orders);
+        try
+        {
+            JournalEntry entry;
+            FromJsonData(JsonData::Parse(text), entry);
+            m_entries.push_back(std::move(entry));
+        }
+        catch (const std::exception& failure)
+        {
+            unreadable += text + "\n";
+            reason = failure.what();
+        }
     }
-    catch (const std::exception& failure)
+    if (!unreadable.empty())
     {
         // Kept beside, for whoever can tell from it what was paid; the back end still ships what it holds as paid.
         const std::string aside = m_path + ".damaged";
-        std::error_code ignored;
-        std::filesystem::rename(m_path, aside, ignored);
-        Log::Error(
-            Format("The orders of this device cannot be read ({0}); the file is now {1}", failure.what(), aside));
+        try
+        {
+            Files::WriteAtomically(aside, (Files::Exists(aside) ? Files::Read(aside) : "") + unreadable);
+            Write();
+        }
+        catch (const std::exception& failure)
+        {
+            Log::Exception(failure);
+        }
+        Log::Error(Format("An order of this device cannot be read ({0}); it is kept in {1}, and the others are read",
+                          reason, aside));
     }
 
     // Written before entries named their account, when this device knew no other.
@@ -99,7 +152,10 @@ bool OrderJournal::Write()
         return true;
     try
     {
-        Files::WriteAtomically(m_path, ToJsonData(JournalFile{m_entries}).ToJson());
+        std::string lines;
+        for (const JournalEntry& entry : m_entries)
+            lines += ToJsonData(entry).ToJson() + "\n";
+        Files::WriteAtomically(m_path, lines);
         m_isBehind = false;
     }
     catch (const std::exception& failure)
@@ -242,6 +298,9 @@ void OrderJournal::CloseGrant()
         {
             entry.Step = OrderStep::Granted;
             entry.Unsaved = texts;
+            entry.Bases.Clear();
+            for (const auto& [dataName, text] : texts)
+                entry.Bases.Set(dataName, m_backEndTexts.Contains(dataName) ? m_backEndTexts.At(dataName) : "");
         }
     }
     Write();
@@ -292,22 +351,61 @@ bool OrderJournal::IsUnsettled(const std::string& orderId) const
     return entry && (entry->Step == OrderStep::Created || entry->Step == OrderStep::Shipped);
 }
 
-std::vector<std::string> OrderJournal::Replay(OrderedMap<std::string, std::string>& allData) const
+std::vector<std::string> OrderJournal::Replay(OrderedMap<std::string, std::string>& allData)
 {
+    m_backEndTexts.Clear();
+    for (const auto& [dataName, text] : allData)
+        m_backEndTexts.Set(dataName, Digest(text));
     std::vector<std::string> replayed;
-    for (const JournalEntry& entry : m_entries)
+    bool dropped = false;
+    for (JournalEntry& entry : m_entries)
     {
         if (!IsMine(entry))
             continue;
         // Later entries hold later texts.
-        for (const auto& [dataName, text] : entry.Unsaved)
+        for (const auto& [dataName, text] : OrderedMap(entry.Unsaved))
         {
+            const std::string* base = entry.Bases.Find(dataName);
+            const std::string held = m_backEndTexts.Contains(dataName) ? m_backEndTexts.At(dataName) : "";
+            if (base && *base != held && std::ranges::find(replayed, dataName) == replayed.end())
+            {
+                Log::Error(Format("The goods of the order {0} in {1} are not put back: another device has saved {1} "
+                                  "since, and its save is kept",
+                                  entry.Id, dataName));
+                entry.Unsaved.Erase(dataName);
+                entry.Bases.Erase(dataName);
+                dropped = true;
+                continue;
+            }
             allData.Set(dataName, text);
             if (std::ranges::find(replayed, dataName) == replayed.end())
                 replayed.push_back(dataName);
         }
     }
+    if (dropped)
+    {
+        std::erase_if(m_entries, [this](const JournalEntry& entry) {
+            return IsMine(entry) && entry.Step == OrderStep::Granted && entry.Unsaved.empty();
+        });
+        Write();
+    }
     return replayed;
+}
+
+bool OrderJournal::StillUndescribed(const std::string& orderId)
+{
+    JournalEntry* entry = FindMine(orderId);
+    if (!entry)
+        return false;
+    ++entry->Undescribed;
+    Write();
+    if (entry->Undescribed < MostUndescribedStarts)
+        return true;
+    if (entry->Undescribed == MostUndescribedStarts)
+        Log::Warning(Format("The back end could not describe the order {0} at {1} starts: it is kept, and asked after "
+                            "again, but ship_all no longer waits for it",
+                            orderId, MostUndescribedStarts));
+    return false;
 }
 
 std::optional<std::string> OrderJournal::DropUnsaved(const std::string& dataName)
@@ -315,14 +413,16 @@ std::optional<std::string> OrderJournal::DropUnsaved(const std::string& dataName
     std::optional<std::string> replayed;
     for (JournalEntry& entry : m_entries)
     {
-        if (const std::string* text = entry.Unsaved.Find(dataName))
+        if (const std::string* text = entry.Unsaved.Find(dataName); text && IsMine(entry))
         {
             replayed = *text;
             entry.Unsaved.Erase(dataName);
+            entry.Bases.Erase(dataName);
         }
     }
-    std::erase_if(m_entries,
-                  [](const JournalEntry& entry) { return entry.Step == OrderStep::Granted && entry.Unsaved.empty(); });
+    std::erase_if(m_entries, [this](const JournalEntry& entry) {
+        return IsMine(entry) && entry.Step == OrderStep::Granted && entry.Unsaved.empty();
+    });
     if (replayed && !Write())
         Log::Error(Format("The orders of this device still hold the text of {0}, which will be tried again", dataName));
     return replayed;
@@ -362,15 +462,25 @@ bool OrderJournal::Sending(const std::string& dataName, const std::string& text)
 
 void OrderJournal::Confirmed(const std::string& dataName, const std::string& text)
 {
+    const std::string digest = Digest(text);
+    m_backEndTexts.Set(dataName, digest);
     bool changed = false;
     for (JournalEntry& entry : m_entries)
     {
-        // A text that was on its way as the goods came is older than they are.
-        if (const std::string* unsaved = entry.Unsaved.Find(dataName); unsaved && *unsaved == text && IsMine(entry))
+        const std::string* unsaved = entry.Unsaved.Find(dataName);
+        if (!unsaved || !IsMine(entry))
+            continue;
+        if (*unsaved == text)
         {
             entry.Unsaved.Erase(dataName);
-            changed = true;
+            entry.Bases.Erase(dataName);
         }
+        else
+        {
+            // A text that was on its way as the goods came is older than they are, and the back end now holds it.
+            entry.Bases.Set(dataName, digest);
+        }
+        changed = true;
     }
     changed |= std::erase_if(m_entries, [this](const JournalEntry& entry) {
                    return IsMine(entry) && entry.Step == OrderStep::Granted && entry.Unsaved.empty();

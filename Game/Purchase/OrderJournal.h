@@ -29,17 +29,24 @@ struct JournalEntry
     OrderStep Step = OrderStep::Created;
     /// Store name to the text that holds the goods.
     OrderedMap<std::string, std::string> Unsaved;
-    /// Whose order it is: the user id of the login, and the back end's address without its port, which the game's
-    /// own back end picks anew at each start. Older files lack both; the first account to start takes them as its own.
+    /// Store name to the digest of the back end's text that the unsaved one was made on: a text is put back only over
+    /// that one, never over a newer save of the account.
+    OrderedMap<std::string, std::string> Bases;
+    /// Whose order it is: the user id of the login, and the back end, by the id that it gives at login or else by its
+    /// address without the port, which the game's own back end picks anew at each start. Older files lack both; the
+    /// first account to start takes them as its own.
     std::string UserId;
     std::string Server;
+    /// The starts at which the back end could not say what became of it.
+    int Undescribed = 0;
     /// Not kept: its goods are being granted in this call.
     bool Granting = false;
 
     void MapJson(auto& fields)
     {
         fields("Id", Id)("PurchaseItemIds", PurchaseItemIds)("Step", Step)("Unsaved", Unsaved);
-        fields.Optional("UserId", UserId).Optional("Server", Server);
+        fields.Optional("Bases", Bases).Optional("UserId", UserId).Optional("Server", Server);
+        fields.Optional("Undescribed", Undescribed);
     }
 };
 
@@ -52,6 +59,9 @@ struct JournalEntry
 ///   end confirms a text that holds the goods, the back end can hold nothing newer, so nothing is lost by that; and no
 ///   such text is sent before the journal holds it.
 /// Each entry belongs to one account on one back end, and only the logged-in account's entries are read or changed.
+/// The file holds an entry a line, so that damage costs the entries that it touches.
+///
+/// A back end that settles orders knows all of this itself; the journal is for those that do not.
 class OrderJournal : public Service<OrderJournal>
 {
 public:
@@ -85,8 +95,14 @@ public:
     /// Whether it is still among them: settling one order may settle others.
     bool IsUnsettled(const std::string& orderId) const;
 
-    /// Puts the texts of granted orders in place of the back end's, and answers the names of the stores to upload.
-    std::vector<std::string> Replay(OrderedMap<std::string, std::string>& allData) const;
+    /// The back end could not say what became of it at this start. Answers whether ship_all should still wait for
+    /// it: only for the first few starts, so that one order never holds back the rest for ever.
+    bool StillUndescribed(const std::string& orderId);
+
+    /// Puts the texts of granted orders in place of the back end's, where the back end still holds the text that they
+    /// were made on, and answers the names of the stores to upload. A text made on an older save is dropped, and
+    /// logged: the newer save is another device's, and is kept.
+    std::vector<std::string> Replay(OrderedMap<std::string, std::string>& allData);
 
     /// For a store whose replayed text cannot be read: it is no longer replayed. Answers that text, or none.
     std::optional<std::string> DropUnsaved(const std::string& dataName);
@@ -109,6 +125,8 @@ private:
     static constexpr std::string_view LocalIdPrefix = "delivered-";
 
     void Load();
+    /// The starts after which an order that the back end cannot describe no longer holds ship_all back.
+    static constexpr int MostUndescribedStarts = 3;
     /// Logs a failure, once until a write succeeds; only a new order stops for it.
     bool Write();
     void OpenGrant();
@@ -122,6 +140,8 @@ private:
     std::vector<JournalEntry> m_entries;
     /// The stores saved since the last Shipped, while a grant is open.
     std::set<std::string> m_savedWhileGranting;
+    /// Store name to the digest of the text that the back end holds, as far as this device knows.
+    OrderedMap<std::string, std::string> m_backEndTexts;
     bool m_isGranting = false;
     /// The file is behind the entries.
     bool m_isBehind = false;

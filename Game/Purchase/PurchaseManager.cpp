@@ -174,6 +174,33 @@ Task<std::vector<std::string>> PurchaseManager::ShipUnfinishedOrders()
     co_return sold.empty() ? sold : journal.ShippedUnseen(sold);
 }
 
+Task<std::vector<Order>> PurchaseManager::ShipUnsettledOrders()
+{
+    GameNetManager& net = *GameNetManager::Instance();
+    // Whatever it ships is in the list below, whether its answer arrives or not.
+    if (!co_await AnswerOrNone(net.ShipAllOrder()))
+        Log::Info("The unfinished orders were not shipped now; the list holds those shipped before");
+    std::optional<UnsettledOrdersResponse> answer;
+    for (int round = 0; round < OrderLookups && !answer; ++round)
+    {
+        if (round > 0)
+            co_await Delay(ShipPollMilliseconds, TimeBase::Real);
+        answer = co_await AnswerOrNone(net.GetUnsettledOrders());
+    }
+    if (!answer)
+        throw Error("the back end did not list the orders that wait for their goods");
+    std::vector<Order> sold;
+    for (const Order& order : answer->Orders)
+    {
+        if (GameManager::GetShopConfigByPid(order.PurchaseItemId))
+            sold.push_back(order);
+        else
+            Log::Error(Format("The order {0} is of \"{1}\", which no shop row sells: it waits on the back end",
+                              order.Id, order.PurchaseItemId));
+    }
+    co_return sold;
+}
+
 Task<std::vector<std::string>> PurchaseManager::ShipRememberedOrders()
 {
     OrderJournal& journal = OrderJournal::Get();
@@ -212,8 +239,8 @@ Task<std::vector<std::string>> PurchaseManager::ShipRememberedOrders()
         else if (state == OrderState::PENDING)
             journal.Forget(entry.Id);
         // One that is still paid for is delivered by ship_all, which settles it. One in a state that is not known keeps
-        // ship_all back.
-        else if (!state)
+        // ship_all back, for a few starts.
+        else if (!state && journal.StillUndescribed(entry.Id))
             m_hasUndescribedOrders = true;
     }
 
@@ -235,21 +262,24 @@ std::optional<PurchaseItem> PurchaseManager::GetPurchaseItem(std::string_view pi
     return item ? std::optional(*item) : std::nullopt;
 }
 
-Task<bool> PurchaseManager::Purchase(PurchaseItem purchaseItem, int payId)
+Task<Shipment> PurchaseManager::Purchase(PurchaseItem purchaseItem, int payId)
 {
     // An order without an id could be paid for, but never shipped.
     const auto order = co_await GameNetManager::Instance()->CreateOrder(purchaseItem.Id);
     if (!order || order->Id.empty())
-        co_return false;
-    // Remembered until its goods are saved. A cancelled one is forgotten once the back end says it was never paid.
-    OrderJournal::Get().Created(order->Id, purchaseItem.Id);
+        co_return {};
+    // Where the back end does not settle orders, this device remembers it until its goods are saved. A cancelled one
+    // is forgotten once the back end says it was never paid.
+    const bool journaled = !GameNetManager::Instance()->SettlesOrders();
+    if (journaled)
+        OrderJournal::Get().Created(order->Id, purchaseItem.Id);
     if (!co_await m_adapter->Purchase(order->Id, Tables().GetShop(payId)->Name, purchaseItem))
-        co_return false;
+        co_return {};
 
     // The player has paid: from here on, nothing may end the purchase but its delivery.
     Guarded([&] { ReportRevenue(purchaseItem.Price); });
     co_await ShipAsync(order->Id);
-    co_return OrderJournal::Get().Shipped({order->Id});
+    co_return {!journaled || OrderJournal::Get().Shipped({order->Id}), order->Id};
 }
 
 Task<> PurchaseManager::ShipAsync(std::string orderId)

@@ -5,6 +5,8 @@
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Hero/RoleInfo.h"
 #include "Game/Data/Progress/LevelInfo.h"
+#include "Game/Data/SourceCodes.h"
+#include "Game/Utility/Boxes.h"
 #include "Game/Utility/CommonUtils.h"
 #include "Game/Utility/GoldRate.h"
 #include "Game/Utility/RewardPopups.h"
@@ -49,7 +51,11 @@ void Grant(int id, double amount, int pathType, Granted& granted)
             Log::Error(
                 Format("Refused {0} boxes of asset {1}: at most {2} are granted at once", amount, id, MostBoxesAtOnce));
         else
-            granted.ChestList.insert(granted.ChestList.end(), std::max(ToInt(std::ceil(amount)), 0), id);
+        {
+            // Opened now, so that their items are saved with the rest of the grant, whatever becomes of the pop-ups.
+            for (int box = 0; box < ToInt(std::ceil(amount)); ++box)
+                granted.ChestList.push_back({id, CommonUtils::OpenBox(id, GainSource::None)});
+        }
     }
     else if (asset.Type == AssetsConfig::BundleType)
     {

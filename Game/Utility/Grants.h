@@ -7,8 +7,9 @@
 namespace Game::inline Utility::CommonUtils
 {
 
-/// Grants amounts by asset id, bundles included, and then starts the pop-ups that show them; a box is opened by its
-/// pop-up. Throws at an id without a row: what came before it stays granted, and nothing is shown.
+/// Grants amounts by asset id, bundles and boxes included, and then starts the pop-ups that show them: every item is
+/// the player's, and its store saved, before the first pop-up. Throws at an id without a row: what came before it stays
+/// granted, and nothing is shown.
 void GetAssets(const OrderedMap<ResourceType, double>& amounts, int pathType);
 void GetAsset(int rewardId, double rewardCount, int pathType);
 

@@ -25,8 +25,10 @@ private:
         if (!m_granted.Rewards.empty())
             Screens().OpenView<MoreRewardView>(MoreRewardViewData(std::exchange(m_granted.Rewards, {}), Next()));
         else if (m_chestIndex < m_granted.ChestList.size())
-            Screens().OpenView<BoxRewardView>(
-                BoxRewardViewData(m_granted.ChestList[m_chestIndex++], Next(), GainSource::None));
+        {
+            const OpenedBox& box = m_granted.ChestList[m_chestIndex++];
+            Screens().OpenView<BoxRewardView>(BoxRewardViewData(box.Id, box.Items, Next(), GainSource::None));
+        }
         else if (m_roleIndex < m_granted.RoleList.size())
             Screens().OpenView<RoleGetView>(RoleGetViewData(m_granted.RoleList[m_roleIndex++], Next()));
         else

@@ -7,11 +7,18 @@
 namespace Game::inline Utility
 {
 
-/// What one grant brought.
+/// A box that a grant opened, and what it held.
+struct OpenedBox
+{
+    int Id = 0;
+    std::vector<Reward> Items;
+};
+
+/// What one grant brought. Its boxes are opened and their items the player's before any pop-up shows them.
 struct Granted
 {
     std::vector<Reward> Rewards;
-    std::vector<int> ChestList; ///< One asset id for each box.
+    std::vector<OpenedBox> ChestList; ///< One for each box.
     std::vector<int> RoleList;
 };
 

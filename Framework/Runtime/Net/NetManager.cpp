@@ -17,10 +17,11 @@ Task<HttpResponse> NetManager::SendAsync(HttpRequest request, int timeout)
     }
     catch (const HttpError& failure)
     {
-        // What the caller can do something about arrives as itself: a refused session, a missing name, too large a
-        // text. The first two are answers, not faults.
+        // What the caller can do something about arrives as itself: a refused session, a missing name, a state that
+        // does not fit, too large a text. The first three are answers, not faults.
         const int status = failure.AnswerTooLarge ? HttpStatus::ContentTooLarge : failure.StatusCode;
-        const bool answered = status == HttpStatus::Unauthorized || status == HttpStatus::NotFound;
+        const bool answered =
+            status == HttpStatus::Unauthorized || status == HttpStatus::NotFound || status == HttpStatus::Conflict;
         if (!answered)
             Log::Exception(failure);
         co_return {answered || status == HttpStatus::ContentTooLarge ? status : HttpStatus::InternalServerError};

@@ -12,6 +12,7 @@ namespace HttpStatus
 inline constexpr int Ok = 200;
 inline constexpr int Unauthorized = 401;
 inline constexpr int NotFound = 404;
+inline constexpr int Conflict = 409;
 inline constexpr int ContentTooLarge = 413;
 inline constexpr int InternalServerError = 500;
 }
@@ -20,8 +21,8 @@ template <class T>
 struct NetResponse
 {
     /// The server's after a successful transfer; 401 when it refused the session; 404 when it has nothing of that name;
-    /// 413 when the request was too large for the server or its answer too large for this client; 500 for every other
-    /// failure.
+    /// 409 when the request does not fit the state of what it names; 413 when the request was too large for the server
+    /// or its answer too large for this client; 500 for every other failure.
     int StatusCode = 0;
 
     /// None after a failure, and for an answer without a body.

@@ -37,7 +37,9 @@ bool ShopDataInfo::IsOnSale(const ShopConfig& row) const
 
 DateTime ShopDataInfo::EndOf(const ShopConfig& row) const
 {
-    return DateTime::FromFileTime(GetShopActivityTime(row.PayId)).AddSeconds(row.LimitTime * 60.0);
+    // The clock may be put back during an offer, which then ends no later than its own time from now.
+    const DateTime begin = std::min(DateTime::FromFileTime(GetShopActivityTime(row.PayId)), Now());
+    return begin.AddSeconds(row.LimitTime * 60.0);
 }
 
 std::vector<DateTime> ShopDataInfo::RunningEnds() const

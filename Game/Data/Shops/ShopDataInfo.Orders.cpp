@@ -1,6 +1,7 @@
 #include "Game/Data/Shops/ShopDataInfo.h"
 
 #include "Game/Configs/GameConfigManager.h"
+#include "Game/Data/Shops/PaidRows.h"
 #include "Game/Purchase/PurchaseManager.h"
 #include "Game/Views/Common/MsgPopView.h"
 
@@ -38,10 +39,10 @@ Task<bool> ShopDataInfo::Pay(int payId)
         co_return false;
 
     const auto pending = m_pendingOrders.insert(payId);
-    bool isShipped = false;
+    Shipment shipment;
     try
     {
-        isShipped = co_await PurchaseManager::Instance()->Purchase(*item, payId);
+        shipment = co_await PurchaseManager::Instance()->Purchase(*item, payId);
     }
     catch (...)
     {
@@ -49,7 +50,12 @@ Task<bool> ShopDataInfo::Pay(int payId)
         throw;
     }
     m_pendingOrders.erase(pending);
-    co_return isShipped && !IsDestroyed();
+    // Stores made anew meanwhile are not the ones that paid: the next start delivers it.
+    if (!shipment || IsDestroyed())
+        co_return false;
+    const ShopConfig& row = *Tables().GetShop(payId);
+    PaidRows::Deliver({&row}, {shipment.OrderId}, GetReportPathType(row.Type));
+    co_return true;
 }
 
 }

@@ -1,5 +1,6 @@
 #include "Game/Data/Shops/ShopDataInfo.h"
 
+#include "Engine/Core/Clock.h"
 #include "Framework/Runtime/EventBus.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
@@ -23,6 +24,12 @@ void ShopDataInfo::Deserialize(const JsonData& data)
 {
     Initialize();
     GameData::Deserialize(data);
+
+    // An offer cannot begin after now. One that seems to was begun under a clock ahead of this one: it begins now, and
+    // runs its own time from here.
+    const int64_t now = Now().ToFileTime();
+    for (auto& [payId, record] : m_shopDataPlayerInfos)
+        record.ActivityTime = std::min(record.ActivityTime, now);
 }
 
 void ShopDataInfo::MapJson(JsonFields& fields)
@@ -35,8 +42,10 @@ void ShopDataInfo::MapJson(JsonFields& fields)
 
 Task<> ShopDataInfo::Buy(int payId, int count)
 {
-    if (Tables().GetShop(payId)->Price == 0 || co_await Pay(payId))
+    if (Tables().GetShop(payId)->Price == 0)
         Rewards(payId, count);
+    else
+        co_await Pay(payId);
 }
 
 void ShopDataInfo::Rewards(int payId, int count)

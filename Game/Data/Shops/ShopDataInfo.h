@@ -33,17 +33,17 @@ public:
     /// is being paid for, so a second tap is never a second charge.
     void Order(int payId);
 
-    /// Only the payment, for a row that another store delivers. True once the order has shipped; false at once while
-    /// the row is already being paid for.
+    /// For a button of a row that another screen shows. True once the order has shipped and its goods are granted;
+    /// false at once while the row is already being paid for.
     Task<bool> PayOnce(int payId);
 
     /// Whether the count has reached the limit, which it always has for a row without one.
     bool IsSoldOut(int payId) const;
 
-    /// All that a purchase brings: CountPurchase, then the row's goods with their pop-ups.
+    /// All that a free row brings: CountPurchase, then the row's goods with their pop-ups. A paid row's are PaidRows'.
     void Rewards(int payId, int count);
 
-    /// The two halves of Rewards, for orders that are recovered together and shown as one grant.
+    /// The two halves of Rewards.
     void CountPurchase(int payId, int count);
     static void AddGoods(const ShopConfig& row, OrderedMap<ResourceType, double>& amounts);
     static int GetReportPathType(ShopType payType);

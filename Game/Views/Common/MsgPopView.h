@@ -10,6 +10,9 @@ namespace Game::inline Views
 class MsgPopView : public UIView
 {
     void OnViewOpenAnimationBegin() override;
+    void FitWidth();
+
+    float m_width = 0;
 };
 
 /// While another toast is fully shown, this one is dropped.

@@ -184,10 +184,6 @@ Task<> ActivityCenterView::BuyFundsAsync(ActivityCenterPage page)
     if (!co_await Player().ShopDataInfo->PayOnce(RowOf(page).PayId))
         co_return;
     ShowToast(Word("PaySuccess"));
-    if (const auto fund = FundOf(page))
-        Player().FundsInfo->Deliver(*fund);
-    else
-        Player().CardInfo->Deliver(page == MonthCard ? CardType::MonthCard : CardType::LifeCard);
     if (!IsDestroyed())
         RefreshPages();
 }

@@ -60,7 +60,6 @@ Task<> PermitBuyView::BuyPermitAsync(Callback<bool> closeCbk)
 {
     if (!co_await Player().ShopDataInfo->PayOnce(PayId()))
         co_return;
-    Player().PassInfo->Deliver();
     if (IsDestroyed())
         co_return;
     ShowToast(Word("Pass_Test4"));

@@ -3,6 +3,7 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Offers/PassInfo.h"
+#include "Game/Utility/Boxes.h"
 #include "Game/Utility/Grants.h"
 #include "Game/Views/Rewards/BoxRewardView.h"
 
@@ -138,14 +139,16 @@ void PermitView::Claim(const UIGridClickedData& info, int pos)
 
 void PermitView::OnViewMoreBoxBtnClicked(const Ref<SceneObject>& sender)
 {
-    // The chest is counted here but paid out by its pop-up, so there is one at a time.
+    // One chest at a time, each opened and counted before its pop-up shows it.
     if (Screens().IsOpenOrAwaited(UIManager::GetViewName<BoxRewardView>()))
         return;
     PassInfo& pass = *Player().PassInfo;
     if (!pass.HasExtraChest())
         return ShowAssetTip(Season().ExtraRewardId, sender);
-    Screens().OpenView<BoxRewardView>(BoxRewardViewData(Season().ExtraRewardId, {}, GainSource::Pass));
+    const int chest = Season().ExtraRewardId;
     pass.SetGotMoreCount(pass.GotMoreCount() + 1);
+    Screens().OpenView<BoxRewardView>(
+        BoxRewardViewData(chest, CommonUtils::OpenBox(chest, GainSource::Pass), {}, GainSource::Pass));
     InitMoreBox();
     InitToggleBtn();
 }

@@ -2,7 +2,6 @@
 
 #include "Framework/Runtime/Audio/AudioManager.h"
 #include "Game/Configs/GameConfigManager.h"
-#include "Game/Utility/Boxes.h"
 #include "Game/Utility/ItemUtils.h"
 
 namespace Game::inline Views
@@ -17,10 +16,8 @@ void BoxRewardView::OnViewOpenAnimationBegin()
 
     const AssetsConfig& box = *Tables().GetAsset(data.BoxId);
     const auto cell = [](const Reward& reward) { return ItemUtils::BuildData(reward, true); };
-    RefreshView(Bind()
-                    .Text("TitleTxt", box.Name)
-                    .Image("BoxImg", box.Icon)
-                    .List("RewardVScrollRect", CommonUtils::OpenBox(data.BoxId, data.ReportType), cell));
+    RefreshView(
+        Bind().Text("TitleTxt", box.Name).Image("BoxImg", box.Icon).List("RewardVScrollRect", data.Items, cell));
 }
 
 }

@@ -38,6 +38,8 @@ std::string Padded(const std::string& good, size_t bytes)
 class UnreadableSaves : public PlayerTest
 {
 protected:
+    using PlayerTest::PlayerTest;
+
     static auto Box() { return Screens().GetOpenedView<MsgBoxView>(); }
     static std::string BoxText() { return Box()->DataAs<MsgBoxViewData>()->Content; }
 
@@ -147,7 +149,13 @@ TEST_F(UnreadableSaves, FourFreshStartsOfALargeDamagedStoreKeepOneCopyAndThenThe
     EXPECT_LT(FullLoadBytes(), MiB);
 }
 
-TEST_F(UnreadableSaves, AnOrdersTextThatCannotBeReadIsKeptOnTheDeviceAndTheBackEndsIsUsed)
+/// Against a back end of the first protocol, for which the orders of this device keep the texts of their goods.
+struct UnreadableSavesOfOrders : UnreadableSaves
+{
+    UnreadableSavesOfOrders() : UnreadableSaves(BackEndKind::FirstProtocol) {}
+};
+
+TEST_F(UnreadableSavesOfOrders, AnOrdersTextThatCannotBeReadIsKeptOnTheDeviceAndTheBackEndsIsUsed)
 {
     const std::string damaged = Damaged(100, 'j');
     struct Case

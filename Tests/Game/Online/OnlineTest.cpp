@@ -67,7 +67,7 @@ struct OnlineTest : RuntimeTest
         });
     }
 
-    Task<bool> Buy()
+    Task<Shipment> Buy()
     {
         PurchaseManager& purchases = *PurchaseManager::Instance();
         Await(purchases.FetchPurchaseItems());
@@ -148,8 +148,8 @@ TEST_F(OnlineTest, AnOrderWhoseDeliveryWasLostOnTheWayStillCountsOnce)
 TEST_F(OnlineTest, PurchasesTakeTurnsAndIgnoreAnotherProductsConfirmation)
 {
     Launch(Sandbox::Manner::Ask);
-    const Task<bool> first = Buy();
-    const Task<bool> second = Buy();
+    const Task<Shipment> first = Buy();
+    const Task<Shipment> second = Buy();
     HostBridge::Answer("[AndroidPurchaseCallbacks]", "OnInAppProductPurchased", "something else");
     Run(1);
     EXPECT_FALSE(first.IsDone());

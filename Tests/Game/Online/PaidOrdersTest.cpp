@@ -23,8 +23,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+/// Against a back end of the first protocol, where the orders of this device keep what it cannot.
 struct PaidOrdersTest : SessionTest
 {
+    PaidOrdersTest() : SessionTest(BackEndKind::FirstProtocol) {}
+
     static double Gems() { return Player().GetRes(ResourceType::Gem); }
     static Holdings Held() { return Holdings::Held(); }
 
@@ -200,7 +203,8 @@ TEST_F(PaidOrdersTest, ADamagedJournalIsKeptAsideAndPurchasesGoOn)
     Files::WriteAtomically(journal, R"({"Orders": [{"Id": 5)");
     Launch();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("orders.json.damaged")));
-    EXPECT_EQ(Files::Read(journal + ".damaged"), R"({"Orders": [{"Id": 5)");
+    EXPECT_EQ(Files::Read(journal + ".damaged"), R"({"Orders": [{"Id": 5)"
+                                                 "\n");
 
     const double before = Gems();
     Player().ShopDataInfo->Order(SmallGems);

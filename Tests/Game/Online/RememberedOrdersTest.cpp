@@ -51,8 +51,11 @@ std::ostream& operator<<(std::ostream& out, const Row& row)
                << (row.JournalFails ? "; the journal unwritable" : "");
 }
 
+/// Against a back end of the first protocol, where the orders of this device keep what it cannot.
 struct RememberedOrdersTest : SessionTest
 {
+    RememberedOrdersTest() : SessionTest(BackEndKind::FirstProtocol) {}
+
     /// The back end that the game talks to.
     Server::LocalServer* Serving = &BackEnd;
 
@@ -343,9 +346,11 @@ TEST_F(RememberedOrdersTest, AJournalThatFailsDuringAPurchaseDeliversItOnce)
 /// Each account has its own orders, and the game's own back end takes a new port at each start.
 TEST_F(RememberedOrdersTest, TheJournalKeepsToOneAccountOnOneBackEnd)
 {
-    const Server::Options options{.DataDir = Folder.Path() + "/Own", .ShopTable = Server::BuiltShopTable()};
+    const Server::Options options{
+        .DataDir = Folder.Path() + "/Own", .ShopTable = Server::BuiltShopTable(), .Settles = false};
     std::optional<Server::LocalServer> own(std::in_place, options);
-    Server::LocalServer stranger({.DataDir = Folder.Path() + "/Stranger", .ShopTable = Server::BuiltShopTable()});
+    Server::LocalServer stranger(
+        {.DataDir = Folder.Path() + "/Stranger", .ShopTable = Server::BuiltShopTable(), .Settles = false});
     std::atomic<int> strangerOrders = 0;
     stranger.SetFaultHook([&](const Server::RequestInfo& request) {
         strangerOrders += request.Path.starts_with("/v1/order/") && request.Path != "/v1/order/ship_all" ? 1 : 0;
@@ -380,6 +385,130 @@ TEST_F(RememberedOrdersTest, TheJournalKeepsToOneAccountOnOneBackEnd)
     EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty());
     use(BackEnd);
     TakeErrors();
+}
+
+}
+}
+
+namespace Tests
+{
+namespace
+{
+
+/// The journal's own faults, against a back end of the first protocol.
+struct JournalTest : RememberedOrdersTest
+{
+    /// Pays for the row in play, and kills the game once the journal holds the texts of its goods, before any of them
+    /// reaches the back end.
+    Holdings GrantAndKillBeforeTheSave()
+    {
+        const Holdings before = Held();
+        BackEnd.SetFaultHook([](const Server::RequestInfo& request) {
+            return request.Path.starts_with("/v1/data/") && request.Method == "POST" ? Fault::ServerError : Fault::None;
+        });
+        Player().ShopDataInfo->Order(SmallGems);
+        RunUntil([] {
+            const auto& entries = OrderJournal::Get().Entries();
+            return !entries.empty() && entries.back().Step == OrderStep::Granted;
+        });
+        Restart();
+        BackEnd.SetFaultHook({});
+        return before;
+    }
+
+    void UseDevice(const std::string& name, const std::string& deviceId)
+    {
+        Settings.DataFolder = Folder.Path() + "/" + name;
+        std::filesystem::create_directories(Settings.DataFolder);
+        Files::WriteAtomically(Settings.DataFolder + "/device-id", deviceId + "\n");
+    }
+};
+
+constexpr const char* DeviceA = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
+constexpr const char* DeviceB = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
+
+TEST_F(JournalTest, AnEntryThatCannotBeReadIsSetAsideAloneAndTheOthersAreDelivered)
+{
+    Launch();
+    const Holdings before = Held();
+    PayAndCrash(SmallGems);
+    Restart();
+    const std::string readable = Files::Read(Journal());
+    const std::string damaged = "{\"Id\": \"x\", \"Step\": \"paid\"}\n{\"Id\": \"y\", \"PurchaseIt";
+    Files::WriteAtomically(Journal(), readable + damaged);
+    Launch();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("orders.json.damaged")));
+    EXPECT_EQ(Files::Read(Journal() + ".damaged"), damaged + "\n");
+    Launch();
+    EXPECT_EQ(Held(), before + Holdings::Of(1));
+    EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty());
+}
+
+TEST_F(JournalTest, AKeptTextIsNeverLaidOverANewerSaveThatAnotherDeviceMade)
+{
+    UseDevice("A", DeviceA);
+    Launch();
+    const Holdings before = GrantAndKillBeforeTheSave();
+    UseDevice("B", DeviceA);
+    Launch();
+    Player().OnGetResource(ResourceType::Gem, 1000, 0);
+    Upload();
+    UseDevice("A", DeviceA);
+    Launch();
+    // The other device's wallet stands; the purchase's count, which nobody saved since, comes back.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("another device has saved AssetsInfo since")));
+    Launch();
+    EXPECT_EQ(Held(), (before + Holdings{1000, 1}));
+    EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty());
+}
+
+TEST_F(JournalTest, AnotherAccountsUnreadableTextLeavesThisAccountsTextsAlone)
+{
+    UseDevice("A", DeviceB);
+    Launch();
+    const std::string otherUser = AuthManager::Instance()->GetUserId();
+    UseDevice("A", DeviceA);
+    Launch();
+    const Holdings before = GrantAndKillBeforeTheSave();
+    // The other account's entry, on the same back end, whose kept wallet cannot be read.
+    const std::string journal = Settings.DataFolder + "/orders.json";
+    const std::string mine = Files::Read(journal);
+    JsonData others = JsonData::Parse(mine.substr(0, mine.find('\n')));
+    others.Set("Id", "z");
+    others.Set("UserId", otherUser);
+    others.Set("Bases", JsonData::Object());
+    others.Set("Unsaved", JsonData::Object{{"AssetsInfo", "{\"Gem\": "}});
+    Files::WriteAtomically(journal, mine + others.ToJson() + "\n");
+
+    UseDevice("A", DeviceB);
+    Launch();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("AssetsInfo.unreadable")));
+    UseDevice("A", DeviceA);
+    Launch();
+    Launch();
+    EXPECT_EQ(Held(), before + Holdings::Of(1));
+    EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty());
+}
+
+TEST_F(JournalTest, AnOrderThatIsNeverDescribedHoldsTheOthersBackForAFewStartsOnly)
+{
+    Launch();
+    const Holdings before = Held();
+    PayAndCrash(SmallGems);
+    const std::string lost = OrderJournal::Get().Entries().back().Id;
+    BackEnd.SetFaultHook(ShipsNothing);
+    Launch();
+    PayAndCrash(LargeGems);
+    Upload();
+    BackEnd.SetFaultHook([lost](const Server::RequestInfo& request) {
+        return request.Path.find(lost) != std::string::npos ? Fault::ServerError : Fault::None;
+    });
+    for (int start = 0; start < 5; ++start)
+        Launch();
+    BackEnd.SetFaultHook({});
+    TakeErrors();
+    EXPECT_EQ(Held(), before + Holdings::Of(1, 1));
+    EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty());
 }
 
 }

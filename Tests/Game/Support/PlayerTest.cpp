@@ -3,13 +3,9 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Scene/Scene.h"
-#include "Framework/Runtime/Audio/AudioManager.h"
 #include "Framework/Runtime/EventBus.h"
+#include "Framework/Runtime/GameApplication.h"
 #include "Framework/Runtime/GameModuleManager.h"
-#include "Framework/Runtime/ResourceManagement/AssetManager.h"
-#include "Framework/Runtime/ResourceManagement/AssetPreloadManager.h"
-#include "Framework/Runtime/TimeManager.h"
-#include "Framework/Runtime/UI/UIManager.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Net/GameNetManager.h"
 
@@ -43,8 +39,11 @@ private:
 
 }
 
-PlayerTest::PlayerTest()
-    : BackEnd({.DataDir = Folder.Path() + "/Server", .ShopTable = Server::BuiltShopTable(), .Durable = false})
+PlayerTest::PlayerTest(BackEndKind kind)
+    : BackEnd({.DataDir = Folder.Path() + "/Server",
+               .ShopTable = Server::BuiltShopTable(),
+               .Durable = false,
+               .Settles = kind == BackEndKind::Settling})
 {
     Settings.TextResources = {{"ServerUrl", BackEnd.BaseAddress()}};
 }
@@ -72,14 +71,9 @@ void PlayerTest::Relaunch(DateTime now)
     Settings.Now = now;
     Restart();
     Scene::Get().Create("UIRoot");
+    GameApplication::AddFrameworkModules();
+    // Of the game's own modules only the tables start here; the player's load and the login are the test's steps.
     GameModuleManager& modules = *GameModuleManager::Instance();
-    modules.AddGameModule(EventBus::Instance());
-    modules.AddGameModule(TimeManager::Instance());
-    modules.AddGameModule(AssetManager::Instance());
-    modules.AddGameModule(AssetPreloadManager::Instance());
-    modules.AddGameModule(AudioManager::Instance());
-    modules.AddGameModule(UIManager::Instance());
-    modules.AddGameModule(NetManager::Instance());
     modules.AddGameModule(GameConfigManager::Instance());
     Await(modules.Startup());
 

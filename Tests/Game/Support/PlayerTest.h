@@ -11,12 +11,19 @@ namespace Tests
 
 using namespace Game;
 
+/// Which back end a test runs against: ours, which settles orders, or one that speaks only the first protocol.
+enum class BackEndKind
+{
+    Settling,
+    FirstProtocol,
+};
+
 /// A test that begins with a new player loaded, on the shipped tables and with a back end of its own. No screen is
 /// open.
 class PlayerTest : public RuntimeTest
 {
 protected:
-    PlayerTest();
+    explicit PlayerTest(BackEndKind kind = BackEndKind::Settling);
     void SetUp() override { Reload(); }
 
     /// Runs until every change has reached the back end.

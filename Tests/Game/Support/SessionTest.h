@@ -19,7 +19,10 @@ namespace Tests
 class SessionTest : public PlayerTest
 {
 protected:
-    SessionTest() { WriteTable("const", R"({"Guide_OPEN": {"strVal": "0"}})"); }
+    explicit SessionTest(BackEndKind kind = BackEndKind::Settling) : PlayerTest(kind)
+    {
+        WriteTable("const", R"({"Guide_OPEN": {"strVal": "0"}})");
+    }
     void SetUp() override {}
 
     /// Ends the running session, if there is one, and returns when the next one's screens have opened.

@@ -1,0 +1,440 @@
+#include "Engine/Core/Files.h"
+#include "Game/Data/DataUploader.h"
+#include "Game/Data/Hero/RoleInfo.h"
+#include "Game/Data/Items/GearInfo.h"
+#include "Game/Data/Items/PartnerInfo.h"
+#include "Game/Data/Items/SkillInfo.h"
+#include "Game/Utility/CommonUtils.h"
+#include "Game/Views/Common/MsgBoxView.h"
+#include "Game/Views/Common/MsgBoxViewData.h"
+#include "Game/Views/Rewards/BoxRewardView.h"
+#include "Game/Views/Rewards/MoreRewardView.h"
+#include "Game/Views/Rewards/NewItemView.h"
+#include "Game/Views/Rewards/RoleGetView.h"
+#include "Tests/Game/Online/GemOrders.h"
+#include "Tests/Game/Support/SessionTest.h"
+
+#include <atomic>
+#include <filesystem>
+
+namespace Tests
+{
+namespace
+{
+
+using Server::Fault;
+using Server::RequestInfo;
+using testing::HasSubstr;
+
+/// Paid goods against our own back end, which knows which orders' goods the saves hold. Each case plays a way in which
+/// players have had a payment granted twice or not at all, over several starts, with the faults and kills it names.
+struct SettledOrdersTest : SessionTest
+{
+    // For the table's cases.
+    using PlayerTest::BackEnd;
+    using PlayerTest::Upload;
+    using RuntimeTest::Folder;
+    using RuntimeTest::Restart;
+    using RuntimeTest::Run;
+    using RuntimeTest::RunUntil;
+    using RuntimeTest::Settings;
+    using RuntimeTest::Step;
+    using RuntimeTest::TakeErrors;
+    using SessionTest::Begin;
+    using SessionTest::Launch;
+    using SessionTest::PayAndCrash;
+    using SessionTest::WaitForStartUp;
+
+    static Holdings Held() { return Holdings::Held(); }
+    static double Gold() { return Player().GetRes(ResourceType::Gold); }
+
+    /// A device of its own data folder. One named after another shares its account, as a second phone or a restored
+    /// copy would.
+    void UseDevice(const std::string& name, const std::string& sameAccountAs = "")
+    {
+        const std::string folder = Folder.Path() + "/" + name;
+        std::filesystem::create_directories(folder);
+        if (!sameAccountAs.empty() && !Files::Exists(folder + "/device-id"))
+            std::filesystem::copy_file(Folder.Path() + "/" + sameAccountAs + "/device-id", folder + "/device-id");
+        Settings.DataFolder = folder;
+        m_devices.push_back(folder);
+    }
+
+    /// Every further request that the test names fails so, until Heal.
+    void Fail(std::function<Fault(const RequestInfo&)> fault) { BackEnd.SetFaultHook(std::move(fault)); }
+    void Heal() { BackEnd.SetFaultHook({}); }
+
+    static bool IsSave(const RequestInfo& request)
+    {
+        return request.Method == "POST" && request.Path.starts_with("/v1/data/");
+    }
+
+    /// Buys the row in play, and kills the game once its goods are granted and before any save holds them.
+    void BuyAndKillBeforeTheSave(int payId, double gain)
+    {
+        const double gems = Held().Gems;
+        Fail([](const RequestInfo& request) { return IsSave(request) ? Fault::ServerError : Fault::None; });
+        Player().ShopDataInfo->Order(payId);
+        RunUntil([&] { return Player().GetRes(ResourceType::Gem) >= gems + gain; });
+        Run(2);
+        Restart();
+        Heal();
+    }
+
+    /// Two clean starts on each device, ending on the one given: whatever waits is delivered, and nothing is left to
+    /// remember anywhere.
+    void ExpectSettled(const std::string& lastDevice)
+    {
+        for (const std::string& folder : m_devices)
+            EXPECT_FALSE(Files::Exists(folder + "/orders.json")) << folder;
+        UseDevice(lastDevice);
+        Launch();
+        Launch();
+        EXPECT_TRUE(Player().Uploader().Unsettled().empty());
+    }
+
+    std::vector<std::string> m_devices;
+};
+
+struct Case
+{
+    std::string Name;
+    /// Plays the case on device "A", once it has started with what the player holds before.
+    std::function<void(SettledOrdersTest&, const Holdings& before)> Play;
+    Holdings Gain;
+    double GemsBesides = 0;
+    double GoldBesides = 0;
+};
+
+const Case Cases[] = {
+    {"ASecondDeviceShipsWhatTheFirstPaidFor",
+     [](SettledOrdersTest& test, const Holdings& before) {
+         test.PayAndCrash(SmallGems);
+         test.UseDevice("B", "A");
+         test.Launch();
+         EXPECT_EQ(SettledOrdersTest::Held(), before + Holdings::Of(1)) << "delivered on the second device";
+         test.UseDevice("A");
+         test.Launch();
+     },
+     Holdings::Of(1)},
+    {"ACopyOfTheFolderFromBeforeTheDelivery",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) {
+         test.PayAndCrash(SmallGems);
+         test.Upload();
+         test.Restart();
+         const std::string folder = test.Folder.Path() + "/A";
+         std::filesystem::copy(folder, folder + ".copy", std::filesystem::copy_options::recursive);
+         test.Launch();
+         test.Launch();
+         test.Restart();
+         std::filesystem::remove_all(folder);
+         std::filesystem::rename(folder + ".copy", folder);
+         test.Launch();
+     },
+     Holdings::Of(1)},
+    {"AnOrderNoDeviceRemembersShippedByAShipAllWhoseAnswerIsLost",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) {
+         test.PayAndCrash(SmallGems);
+         test.Fail([](const RequestInfo& request) {
+             return request.Path.ends_with("/ship_all") ? Fault::AnswerLost : Fault::None;
+         });
+         test.Launch();
+         test.Heal();
+     },
+     Holdings::Of(1)},
+    {"AnOlderWalletTextRetriedAfterTheGrantThenSavesFailAndAKill",
+     [](SettledOrdersTest& test, const Holdings& before) {
+         std::atomic<int> walletSaves = 0;
+         std::atomic<bool> shipped = false;
+         std::atomic<bool> savesFail = false;
+         test.Fail([&](const RequestInfo& request) {
+             shipped = shipped || request.Path.ends_with("/ship");
+             if (request.Path == "/v1/data/AssetsInfo" && ++walletSaves == 1)
+                 return Fault::ServerError;
+             return savesFail && SettledOrdersTest::IsSave(request) ? Fault::ServerError : Fault::None;
+         });
+         Player().OnGetResource(ResourceType::Gold, 5, 0);
+         test.RunUntil([&] { return walletSaves > 0; });
+         Player().ShopDataInfo->Order(SmallGems);
+         test.RunUntil([&] { return shipped && SettledOrdersTest::Held().Gems > before.Gems; });
+         test.RunUntil([&] { return walletSaves > 1; });
+         savesFail = true;
+         test.Run(3);
+         test.Restart();
+         test.Heal();
+     },
+     Holdings::Of(1), 0, 5},
+    {"TheJournalCannotBeWrittenWhenShipAllAnswers",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) {
+         test.PayAndCrash(SmallGems);
+         const std::string journal = test.Folder.Path() + "/A/orders.json";
+         test.Fail([&](const RequestInfo& request) {
+             if (request.Path.ends_with("/ship_all"))
+                 std::filesystem::create_directories(journal + "/cannot be replaced");
+             return Fault::None;
+         });
+         test.Begin();
+         test.WaitForStartUp();
+         test.Run(2);
+         test.Restart();
+         test.Heal();
+         std::filesystem::remove_all(journal);
+     },
+     Holdings::Of(1)},
+    {"ADamagedJournalBesideAPaidOrder",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) {
+         test.PayAndCrash(SmallGems);
+         const std::string journal = test.Folder.Path() + "/A/orders.json";
+         const std::string damaged = R"({"Id": "x", "Step": 1, "PurchaseItemIds": ["4001"], "Unsaved": {}}
+{"Id": "y", "Ste)";
+         Files::WriteAtomically(journal, damaged);
+         test.Launch();
+         EXPECT_EQ(Files::Read(journal), damaged) << "left to the devices that read it";
+         std::filesystem::remove(journal);
+     },
+     Holdings::Of(1)},
+    {"AGrantNotYetSavedWhileTheOtherDeviceEarnsAndSaves",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) {
+         test.BuyAndKillBeforeTheSave(SmallGems, SmallGemsBring);
+         test.UseDevice("B", "A");
+         test.Launch();
+         Player().OnGetResource(ResourceType::Gem, 1000, 0);
+         test.Upload();
+         test.UseDevice("A");
+         test.Launch();
+     },
+     Holdings::Of(1), 1000},
+    {"TheSameBackEndUnderAnotherSpellingOfItsAddress",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) {
+         test.BuyAndKillBeforeTheSave(SmallGems, SmallGemsBring);
+         std::string address = test.BackEnd.BaseAddress();
+         address.replace(address.find("127.0.0.1"), 9, "localhost");
+         test.Settings.TextResources.Set("ServerUrl", address);
+         test.Launch();
+         test.Launch();
+         test.Settings.TextResources.Set("ServerUrl", test.BackEnd.BaseAddress());
+     },
+     Holdings::Of(1)},
+    {"AnOrderWhoseLookupsAlwaysFailBesideAnotherItemsOrder",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) {
+         test.PayAndCrash(SmallGems);
+         test.Fail([](const RequestInfo& request) {
+             const bool isLookup = request.Method == "GET" && request.Path.starts_with("/v1/order/") &&
+                                   request.Path != "/v1/order/unsettled";
+             return isLookup || request.Path.ends_with("/ship") ? Fault::ServerError : Fault::None;
+         });
+         test.Launch();
+         test.PayAndCrash(LargeGems);
+         test.Launch();
+         test.Launch();
+         test.Heal();
+     },
+     Holdings::Of(1, 1)},
+    {"ASaveRefusedAsTooLargeInPlay",
+     [](SettledOrdersTest& test, const Holdings& before) {
+         test.Fail([](const RequestInfo& request) {
+             return request.Path == "/v1/data/AssetsInfo" ? Fault::TooLarge : Fault::None;
+         });
+         for (int gold = 0; gold < 3; ++gold)
+         {
+             Player().OnGetResource(ResourceType::Gold, 1, 0);
+             test.Run(2);
+             EXPECT_GT(Clock::Get().TimeScale(), 0) << "play goes on";
+         }
+         EXPECT_THAT(Screens().GetOpenedView<MsgBoxView>()->DataAs<MsgBoxViewData>()->Content, HasSubstr("AssetsInfo"));
+         Player().ShopDataInfo->Order(SmallGems);
+         test.Run(3);
+         EXPECT_EQ(SettledOrdersTest::Held(), before + Holdings::Of(1));
+         EXPECT_THAT(test.TakeErrors(), testing::Each(testing::AnyOf(HasSubstr("too large"), HasSubstr("413"))));
+         test.Heal();
+         test.Launch();
+     },
+     Holdings::Of(1), 0, 3},
+};
+
+/// `start` buys or starts, so that a request whose path ends in `shipPath` ships an order. The game is killed at each
+/// frame from that request until the order is settled, once with the answers of that frame lost.
+void KillAtEachFrame(SettledOrdersTest& test, std::string_view shipPath, const std::function<void()>& start)
+{
+    std::atomic<bool> shipping = false;
+    std::atomic<bool> losing = false;
+    test.Fail([&](const RequestInfo& request) {
+        shipping = shipping || request.Path.ends_with(shipPath);
+        return losing ? Fault::AnswerLost : Fault::None;
+    });
+    const auto startAndShip = [&] {
+        const Holdings before = SettledOrdersTest::Held();
+        shipping = false;
+        start();
+        test.RunUntil([&] { return shipping.load(); });
+        return before;
+    };
+    const Holdings first = startAndShip();
+    const auto settled = [&] {
+        // The stores exist once the start-up has loaded them.
+        return Screens().GetOpenedView<MainBottomView>() &&
+               SettledOrdersTest::Held().Gems >= first.Gems + SmallGemsBring &&
+               Player().Uploader().Unsettled().empty() && !Player().IsUploading();
+    };
+    int window = 0;
+    test.RunUntil([&] { return settled() || (++window, false); });
+    EXPECT_GE(window, 1);
+    test.Launch();
+    for (const bool loseAnswers : {false, true})
+    {
+        for (int frame = 0; frame <= window; ++frame)
+        {
+            const Holdings before = startAndShip();
+            for (int step = 1; step <= frame; ++step)
+            {
+                losing = loseAnswers && step == frame;
+                test.Step();
+            }
+            losing = false;
+            test.Restart();
+            test.Launch();
+            test.Launch();
+            EXPECT_EQ(SettledOrdersTest::Held(), before + Holdings::Of(1))
+                << "frame " << frame << (loseAnswers ? ", answers lost" : "");
+        }
+    }
+    test.Heal();
+}
+
+TEST_F(SettledOrdersTest, AKillAtAnyFrameOfAPurchaseInPlayGrantsItOnce)
+{
+    UseDevice("A");
+    Launch();
+    KillAtEachFrame(*this, "/ship", [this] {
+        Launch();
+        Player().ShopDataInfo->Order(SmallGems);
+    });
+    TakeErrors();
+}
+
+TEST_F(SettledOrdersTest, AKillAtAnyFrameOfAStartUpsDeliveryGrantsItOnce)
+{
+    UseDevice("A");
+    Launch();
+    KillAtEachFrame(*this, "/ship_all", [this] {
+        Launch();
+        PayAndCrash(SmallGems);
+        Begin();
+    });
+    TakeErrors();
+}
+
+void PrintTo(const Case& played, std::ostream* out)
+{
+    *out << played.Name;
+}
+
+struct EachCase : SettledOrdersTest, testing::WithParamInterface<Case>
+{};
+
+TEST_P(EachCase, GrantsEachPaymentOnceAndLosesNothing)
+{
+    const Case& played = GetParam();
+    UseDevice("A");
+    Launch();
+    const Holdings before = Held();
+    played.Play(*this, before);
+    ExpectSettled("A");
+    EXPECT_EQ(Held(), before + played.Gain + Holdings{played.GemsBesides});
+    if (played.GoldBesides > 0)
+        EXPECT_GE(Gold(), played.GoldBesides);
+    TakeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(SettledOrdersTest, EachCase, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.Name; });
+
+}
+}
+
+namespace Tests
+{
+namespace
+{
+
+/// Buys each row that holds a box, in the shop and as a start-up's delivery, and quits at each pop-up of the grant's
+/// chain: what the boxes held is saved before the first shows.
+struct BoxGrantsTest : SettledOrdersTest
+{
+    static RewardPopup* OpenPopup()
+    {
+        if (RewardPopup* popup = Screens().GetOpenedView<NewItemView>().Get())
+            return popup;
+        if (RewardPopup* popup = Screens().GetOpenedView<MoreRewardView>().Get())
+            return popup;
+        if (RewardPopup* popup = Screens().GetOpenedView<BoxRewardView>().Get())
+            return popup;
+        return Screens().GetOpenedView<RoleGetView>().Get();
+    }
+
+    /// The stores that boxes and bundles fill.
+    static std::string Items()
+    {
+        return Player().GearInfo->Serialize().ToJson() + Player().SkillInfo->Serialize().ToJson() +
+               Player().PartnerInfo->Serialize().ToJson() + Player().RoleInfo->Serialize().ToJson();
+    }
+
+    /// Answers whether the chain still had a pop-up to quit at.
+    bool QuitAtPopup(int payId, int popup, bool atStartUp)
+    {
+        if (atStartUp)
+        {
+            PayAndCrash(payId);
+            Begin();
+            WaitForStartUp();
+        }
+        else
+            Player().ShopDataInfo->Order(payId);
+        RunUntil([] { return OpenPopup() != nullptr; });
+        const double gems = Player().GetRes(ResourceType::Gem);
+        const std::string granted = Items();
+        for (int shown = 0; shown < popup && OpenPopup(); ++shown)
+        {
+            OpenPopup()->CallUIEvent("OnViewSureBtnClicked");
+            Settle();
+        }
+        const bool reached = OpenPopup() != nullptr;
+        Launch();
+        EXPECT_EQ(Items(), granted) << payId << " quit at pop-up " << popup << (atStartUp ? " of a start-up" : "");
+        EXPECT_EQ(Player().GetRes(ResourceType::Gem), gems);
+        return reached;
+    }
+};
+
+TEST_F(BoxGrantsTest, EveryItemOfABoxIsSavedWhicheverPopUpThePlayerQuitsAt)
+{
+    Launch();
+    std::vector<int> rows;
+    std::string unlimited = "{";
+    for (const auto& [payId, row] : Tables().GetShopConfig())
+    {
+        const auto goods = CommonUtils::GetRewardByString(row.Goods);
+        if (row.Price > 0 && std::ranges::any_of(goods, [](const Reward& reward) {
+                return Tables().GetAsset(reward.Id)->Type == AssetsConfig::BoxType;
+            }))
+        {
+            rows.push_back(payId);
+            unlimited += Format("{0}\"{1}\": {\"limitCnt\": 0}", rows.size() > 1 ? ", " : "", payId);
+        }
+    }
+    ASSERT_GE(rows.size(), 2);
+    WriteTable("shop", unlimited + "}");
+    Launch();
+    for (const int payId : rows)
+    {
+        for (const bool atStartUp : {false, true})
+        {
+            for (int popup = 0; QuitAtPopup(payId, popup, atStartUp); ++popup)
+                ASSERT_LT(popup, 100);
+        }
+    }
+    TakeErrors();
+}
+
+}
+}
