@@ -7,6 +7,7 @@
 #include "Game/Data/Items/SkillInfo.h"
 #include "Game/Data/Progress/LevelInfo.h"
 #include "Game/Data/Shops/ShopDataInfo.h"
+#include "Game/Utility/Boxes.h"
 #include "Game/Utility/RewardTexts.h"
 #include "Game/Views/Common/MsgBoxView.h"
 #include "Game/Views/Dungeons/DungeonExitView.h"
@@ -123,7 +124,11 @@ std::vector<std::pair<std::string, std::function<void()>>> PopupsWithArguments()
         {"NewItemView", [] { Screens().OpenView<NewItemView>(NewItemData(2101)); }},
         {"RoleGetView", [] { Screens().OpenView<RoleGetView>(RoleGetViewData(41102)); }},
         {"MoreRewardView", [=] { Screens().OpenView<MoreRewardView>(MoreRewardViewData(rewards)); }},
-        {"BoxRewardView", [] { Screens().OpenView<BoxRewardView>(BoxRewardViewData(201, {}, GainSource::None)); }},
+        {"BoxRewardView",
+         [] {
+             Screens().OpenView<BoxRewardView>(
+                 BoxRewardViewData(201, CommonUtils::OpenBox(201, GainSource::None), {}, GainSource::None));
+         }},
         {"ResourcesRewardView",
          [] {
              Screens().OpenView<ResourcesRewardView>(

@@ -13,7 +13,7 @@ void Send(const Ref<SceneObject>& node, void (Handler::*hook)(const PointerEvent
 {
     for (Component* component : node ? node->Components() : std::vector<Component*>())
     {
-        if (auto* handler = dynamic_cast<Handler*>(component);
+        if (auto* handler = ComponentCast<Handler>(component);
             handler && component->IsEnabled() && !component->IsDestroyed())
             Guarded([&] { (handler->*hook)(event); });
     }

@@ -85,7 +85,7 @@ Ref<SceneObject> FindHandler(Ref<SceneObject> node)
     {
         for (Component* component : node->Components())
         {
-            if (component->IsRunning() && dynamic_cast<Handler*>(component))
+            if (component->IsRunning() && ComponentCast<Handler>(component))
                 return node;
         }
     }

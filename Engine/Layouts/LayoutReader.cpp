@@ -1,6 +1,6 @@
 #include "Engine/Layouts/LayoutReader.h"
 
-#include "Engine/Layouts/Expansion.h"
+#include "Engine/Layouts/LayoutsAhead.h"
 #include "Engine/Layouts/Placement.h"
 #include "Engine/Scene/Fields.h"
 
@@ -98,10 +98,11 @@ SceneObject& ReadLayout(const AssetEntry& entry)
     auto& root = New<SceneObject>(entry.Name);
     try
     {
-        Markup file = Markup::Read(entry);
-        Kit kit(&Kit::Shared());
-        kit.TakeDefinitions(file);
-        TreeBuilder(kit).Build(root, Expand(std::move(file), kit));
+        std::optional<ExpandedLayout> layout = LayoutsAhead::Get().Take(entry);
+        if (!layout)
+            layout = ExpandLayout(entry, Kit::Shared());
+        TreeBuilder(layout->Definitions).Build(root, layout->Root);
+        LayoutsAhead::Get().Release(std::move(*layout));
     }
     catch (const std::exception& failure)
     {

@@ -3,6 +3,7 @@
 #include "Engine/Core/Maths.h"
 #include "Engine/Core/Payload.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/ComponentCast.h"
 
 #include <string>
 #include <vector>
@@ -93,7 +94,7 @@ public:
     {
         for (Component* component : m_components)
         {
-            if (T* found = dynamic_cast<T*>(component))
+            if (T* found = ComponentCast<T>(component))
                 return found;
         }
         return nullptr;
@@ -126,7 +127,7 @@ public:
     {
         std::vector<Ref<T>> found;
         VisitComponents(inactive, [&found](Component& component) {
-            if (T* match = dynamic_cast<T*>(&component))
+            if (T* match = ComponentCast<T>(&component))
                 found.emplace_back(match);
         });
         return found;

@@ -28,7 +28,13 @@ GameApplication& GameApplication::Launch()
 void GameApplication::OnCreated()
 {
     Node().Persistent = true;
+    AddFrameworkModules();
+    AddGameEntry();
+    StartUp().Forget();
+}
 
+void GameApplication::AddFrameworkModules()
+{
     GameModuleManager& modules = *GameModuleManager::Instance();
     modules.AddGameModule(EventBus::Instance());
     modules.AddGameModule(TimeManager::Instance());
@@ -38,8 +44,6 @@ void GameApplication::OnCreated()
     modules.AddGameModule(UIManager::Instance());
     modules.AddGameModule(NetManager::Instance());
     modules.AddGameModule(SystemInfoManager::Instance());
-    AddGameEntry();
-    StartUp().Forget();
 }
 
 void GameApplication::OnDestroyed()

@@ -19,6 +19,10 @@ public:
     /// Done when the last module has started, or one has failed.
     bool IsStartupOver() const { return m_startupOver; }
 
+    /// Adds the framework's own modules, which start before the game entry's. A test that starts modules without an
+    /// application takes the same list from here, so that a module added to it starts there as well.
+    static void AddFrameworkModules();
+
 private:
     void OnCreated() override;
     void OnDestroyed() override;

@@ -23,7 +23,11 @@ bool ConfigTable::Cache()
         return false;
     try
     {
-        LoadConfig(JsonData::Parse(*text));
+        std::optional<JsonData> document = m_registry.TakeDocument(m_name);
+        if (!document)
+            document = JsonData::Parse(*text);
+        LoadConfig(*document);
+        m_registry.ReleaseDocument(std::move(*document));
         m_state = State::Complete;
     }
     catch (const std::exception& failure)

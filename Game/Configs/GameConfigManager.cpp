@@ -34,6 +34,11 @@ Task<> GameConfigManager::LoadTexts(Completion<> started)
         m_multilingualConfig =
             std::make_unique<Table<MultilingualConfig, std::string>>(m_registry, GetOtherConfig()->DefaultLanguage);
         co_await LoadLabel("GameConfigs");
+
+        // The pass screen reads all of this long table in its first frame, which building its records would still
+        // cost some milliseconds: it is built now, on the loading screen, and fails as it would at its first use.
+        m_passRewardConfig.Cache();
+        m_registry.ReadAhead();
     }
     catch (const std::exception&)
     {

@@ -18,7 +18,8 @@
 namespace Game::inline Configs
 {
 
-/// Owns the design tables. Starting up only loads their texts; the first getter that needs a table parses it, once.
+/// Owns the design tables. Starting up loads their texts and builds the pass's rewards; the first getter that needs
+/// any other table parses it, once, mostly from a document read on a thread of its own meanwhile.
 /// A bad row is logged and ends its table, which keeps the rows before it. No getter throws, records never change, and
 /// they keep their addresses for as long as the module lives.
 class GameConfigManager : public SingletonGameModule<GameConfigManager>

@@ -16,7 +16,7 @@ void Collect(const SceneObject& node, DrawState state, std::vector<PlacedGraphic
     const size_t first = graphics.size();
     for (Component* component : node.Components())
     {
-        auto* element = component->IsRunning() ? dynamic_cast<CanvasElement*>(component) : nullptr;
+        auto* element = component->IsRunning() ? ComponentCast<CanvasElement>(component) : nullptr;
         if (!element)
             continue;
         element->Apply(state);

@@ -33,7 +33,7 @@ const Mesh& Graphic::GetMesh()
     }
     for (Component* component : Node().Components())
     {
-        if (auto* effect = dynamic_cast<MeshEffect*>(component); effect && effect->IsRunning())
+        if (auto* effect = ComponentCast<MeshEffect>(component); effect && effect->IsRunning())
             effect->ModifyMesh(m_mesh.Vertices);
     }
 

@@ -46,7 +46,7 @@ private:
     {
         for (Component* component : node.Components())
         {
-            if (auto* controller = dynamic_cast<LayoutController*>(component); controller && controller->IsEnabled())
+            if (auto* controller = ComponentCast<LayoutController>(component); controller && controller->IsEnabled())
                 controllers.push_back(controller);
         }
         for (const SceneObject* child : node.Children())

@@ -1,5 +1,9 @@
 #include "Framework/Runtime/ResourceManagement/AssetPreloadManager.h"
 
+#include "Engine/Assets/AssetSystem.h"
+#include "Engine/Assets/Template.h"
+#include "Engine/Layouts/LayoutsAhead.h"
+
 namespace Framework::Runtime::inline ResourceManagement
 {
 
@@ -18,6 +22,15 @@ Task<bool> AssetPreloadManager::Preload(const Names& names, AssetMap<T>& into)
 
 Task<> AssetPreloadManager::Startup()
 {
+    // The screens' layouts are read on a thread of their own meanwhile; their objects are built when they open.
+    std::vector<AssetEntry> screens;
+    for (const AssetEntry& entry : AssetSystem::Get().Entries())
+    {
+        if (entry.Kind == Template::Kind && entry.Name.ends_with("View") && !Kit::IsKitFile(entry))
+            screens.push_back(entry);
+    }
+    LayoutsAhead::Get().Start(std::move(screens));
+
     co_await PreloadShaders({"UIFastOutline", "UIFastOutline_Gray", "UIFastOutline_SoftMask"});
     co_await PreloadMaterials({"UIGrayMaterial", "guidemask"});
     co_await PreloadGameObjects({"UIMask"});

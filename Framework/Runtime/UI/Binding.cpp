@@ -219,6 +219,12 @@ Binding& Binding::Locks(std::vector<bool> locks)
     return *this;
 }
 
+Binding& Binding::Grays(std::vector<bool> grays)
+{
+    Picked<UIBindableToggleGroupData>().GrayList = std::move(grays);
+    return *this;
+}
+
 Binding& Binding::RedDots(std::vector<bool> redDots)
 {
     Picked<UIBindableToggleGroupData>().RedActives = std::move(redDots);

@@ -112,6 +112,7 @@ public:
 
     /// One for each toggle.
     Binding& Locks(std::vector<bool> locks);
+    Binding& Grays(std::vector<bool> grays);
     Binding& RedDots(std::vector<bool> redDots);
     Binding& ShownToggles(std::vector<bool> shown);
 

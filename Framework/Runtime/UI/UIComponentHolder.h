@@ -38,7 +38,7 @@ public:
         {
             for (const UIComponentInfo& info : group.ComponentInfos)
             {
-                if (T* control = dynamic_cast<T*>(info.Component.Get()))
+                if (T* control = ComponentCast<T>(info.Component.Get()))
                     controls.push_back(control);
             }
         }

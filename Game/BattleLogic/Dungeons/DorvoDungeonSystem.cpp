@@ -103,8 +103,13 @@ void DorvoDungeonSystem::OnBattleFail(BattleFailType type)
     if (type == BattleFailType::TimeOut)
         Audio().PlaySound("etfx_timebend");
     ExitLevel();
-    OnLost();
-    m_view->Shows().PlayBattleFailShow({this, [this] { m_view->ReturnToMainLineAsync(false).Forget(); }});
+    const bool told = OnLost();
+    // The tip says the run was lost, so it goes when the main line comes back.
+    const auto back = [this] {
+        m_view->Shows().HideLoseTip();
+        m_view->ReturnToMainLineAsync(false).Forget();
+    };
+    m_view->Shows().PlayBattleFailShow({this, back}, !told);
 }
 
 void DorvoDungeonSystem::OnRoleDead()

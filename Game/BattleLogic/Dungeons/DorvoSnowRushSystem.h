@@ -16,7 +16,11 @@ public:
 
 private:
     void OnWon() override;
-    void OnLost() override { GetDungeonReward(); }
+    bool OnLost() override
+    {
+        GetDungeonReward();
+        return true;
+    }
     Binding Caption() const override;
 
     void OnEnemyHurt(double damage);

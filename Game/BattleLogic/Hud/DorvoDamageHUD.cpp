@@ -3,31 +3,26 @@
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/UI/Graphics/Text.h"
+#include "Game/BattleLogic/Hud/DamageNumberRoom.h"
 #include "Game/BattleLogic/Manager/DorvoBattleManager.h"
 #include "Game/Utility/BigNumbers.h"
 
 #include <algorithm>
-#include <array>
 
 namespace Game::inline BattleLogic
 {
 namespace
 {
 
-constexpr double Swell = 0.2;
+constexpr double Swell = NumberSwell - 1;
 
-/// Any further right, a long number would run off the screen.
-constexpr float RightLimit = ScreenSize.x / 2 - 90;
+/// The most that its swell and its leap's clip together make of its text: room is kept for that much.
+constexpr float Largest = 1.25F;
 
-/// Numbers take turns instead of drawing lots, so that their look cannot change a seeded fight.
-struct Lanes : Service<Lanes>
-{
-    static constexpr std::array<Vec2, 5> Offsets{{{0, 0}, {-0.9F, 1}, {1, -0.9F}, {-1, -1}, {0.9F, 0.9F}}};
-
-    size_t Turn = 0;
-
-    Vec2 Next() { return Offsets.at(Turn++ % Offsets.size()); }
-};
+/// A number's text in ems, at most: digits, a point and a unit letter of the title font, and its line. Measured
+/// so, a number costs no text layout until it is drawn.
+constexpr float CharacterWidth = 0.7F;
+constexpr float LineHeight = 1.3F;
 
 }
 
@@ -35,7 +30,7 @@ DORVO_COMPONENT(DorvoDamageHUD);
 
 void DorvoDamageHUD::Describe(Fields& fields)
 {
-    fields("moveTime", m_moveTime)("idleTime", m_idleTime)("spread", m_spread);
+    fields("moveTime", m_moveTime)("idleTime", m_idleTime);
 }
 
 void DorvoDamageHUD::OnCreated()
@@ -47,16 +42,42 @@ void DorvoDamageHUD::OnCreated()
 
 void DorvoDamageHUD::ShowDamage(double damage, bool isCritical)
 {
-    (isCritical ? m_redText : m_whiteText)
-        ->SetText(CommonUtils::DoubleToString(CommonUtils::DoubleRemoveDecimal(damage)));
+    Text& shown = isCritical ? *m_redText : *m_whiteText;
+    std::string text = CommonUtils::DoubleToString(CommonUtils::DoubleRemoveDecimal(damage));
+    const auto em = static_cast<float>(shown.FontSize());
+    m_size = Vec2{static_cast<float>(text.size()) * CharacterWidth * em, LineHeight * em} * Largest;
+    shown.SetText(std::move(text));
     (isCritical ? m_whiteText : m_redText)->SetText("");
-    const Vec2 offset = Lanes::Get().Next() * m_spread;
-    m_leap->Parent()->SetLocalPosition({std::min(offset.x, RightLimit - Node().ScreenPosition().x), offset.y});
+    SetLane({0, 0});
     m_leap->GetComponent<ClipPlayer>()->Play(isCritical ? "clip_damage_critical" : "clip_damage");
 
     Node().SetScale(1);
     m_passTime = 0;
     m_isInAnimation = true;
+}
+
+void DorvoDamageHUD::SetLane(Vec2 offset)
+{
+    m_leap->Parent()->SetLocalPosition(offset);
+}
+
+Rect DorvoDamageHUD::Path() const
+{
+    const Vec2 hit = Node().LocalPosition();
+    const Vec2 lane = m_leap->Parent()->LocalPosition();
+    Rect path = NumberPath(hit, lane, m_size);
+    // Below where its text is now, it has passed.
+    const float now = hit.y + (lane.y + m_leap->LocalPosition().y) * Node().Scale().y;
+    path.Min.y = std::max(path.Min.y, now - m_size.y / 2);
+    return path;
+}
+
+void DorvoDamageHUD::Finish()
+{
+    Node().SetScale(1);
+    m_isInAnimation = false;
+    m_passTime = 0;
+    Battle().DamageHUDDead(*this);
 }
 
 void DorvoDamageHUD::Update()
@@ -67,12 +88,7 @@ void DorvoDamageHUD::Update()
     if (m_passTime <= m_moveTime)
         Node().SetScale(static_cast<float>(1 + Swell * Ratio(m_passTime, m_moveTime)));
     else if (m_passTime > m_moveTime + m_idleTime)
-    {
-        Node().SetScale(1);
-        m_isInAnimation = false;
-        m_passTime = 0;
-        Battle().DamageHUDDead(*this);
-    }
+        Finish();
     else if (Node().Scale().x > 1)
         Node().SetScale(Node().Scale() - static_cast<float>(Swell * Ratio(m_passTime - m_moveTime, m_idleTime)));
 }

@@ -20,6 +20,18 @@ public:
 
     bool IsInAnimation() const { return m_isInAnimation; }
 
+    /// Its text at its largest, as last shown.
+    Vec2 Size() const { return m_size; }
+
+    /// Where its text starts, from where it was hit.
+    void SetLane(Vec2 offset);
+
+    /// What is left of its leap: from where its text is now up to where the leap ends, local to its parent.
+    Rect Path() const;
+
+    /// Ends it now, as its time would.
+    void Finish();
+
     void Clear() override;
     void Describe(Fields& fields) override;
 
@@ -33,8 +45,7 @@ private:
     double m_moveTime = 0.25;
     double m_idleTime = 0.4;
 
-    /// How far from its place a number may start, so that hits in quick succession can all be read.
-    Vec2 m_spread{0, 0};
+    Vec2 m_size{0, 0};
 
     bool m_isInAnimation = false;
     double m_passTime = 0;

@@ -4,6 +4,7 @@
 #include "Game/BattleLogic/Actors/DorvoRoleActor.h"
 #include "Game/BattleLogic/Effects/DorvoBullet.h"
 #include "Game/BattleLogic/Effects/DorvoEffect.h"
+#include "Game/BattleLogic/Hud/DamageNumberRoom.h"
 #include "Game/BattleLogic/Hud/DorvoDamageHUD.h"
 #include "Game/BattleLogic/Relics/DorvoRelicSkillSystem.h"
 #include "Game/BattleLogic/Stage/DorvoBattleBackground.h"
@@ -95,7 +96,26 @@ Task<> DorvoBattleManager::BornDanmageTextBarAsync(Vec2 position, double damage,
     hud->Node().SetAsLastSibling();
     hud->Node().SetLocalPosition(position);
     hud->ShowDamage(damage, isCritical);
+    MakeRoomFor(*hud);
     m_damgeHUDList.push_back(hud);
+}
+
+void DorvoBattleManager::MakeRoomFor(DorvoDamageHUD& hud)
+{
+    std::vector<Ref<DorvoDamageHUD>> others;
+    std::vector<Rect> paths;
+    for (const Ref<DorvoDamageHUD>& other : m_damgeHUDList)
+    {
+        if (other && other.Get() != &hud && other->IsInAnimation())
+        {
+            others.push_back(other);
+            paths.push_back(other->Path());
+        }
+    }
+    const NumberPlace place = PlaceNumber(m_background->GetNumberRoom(), hud.Node().LocalPosition(), hud.Size(), paths);
+    for (const size_t crowded : place.Crowded)
+        others.at(crowded)->Finish();
+    hud.SetLane(place.Offset);
 }
 
 Task<Ref<DorvoEffect>> DorvoBattleManager::TakeEffectAsync(std::string effectName)

@@ -26,8 +26,11 @@ public:
     /// Blacks the stage out for a moment, and fades it in again.
     void PlayCommonMaskShow(Action onFinish);
 
-    /// The defeat tip over a blink of black. The tip outlasts `onFinish`.
-    void PlayBattleFailShow(Action onFinish);
+    /// The defeat tip over a blink of black. The tip outlasts `onFinish`; without `withTip`, only the black shows.
+    void PlayBattleFailShow(Action onFinish, bool withTip = true);
+
+    /// Takes the defeat tip down before its time.
+    void HideLoseTip();
     void PlayWinTipShow();
 
     /// Whether a mask lies over the stage.

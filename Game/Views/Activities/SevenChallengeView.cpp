@@ -181,16 +181,19 @@ Binding SevenChallengeView::DayTabs() const
 
     Binding tabs;
     std::vector<bool> redDots;
+    std::vector<bool> laterDays;
     for (int day = 1; day <= Days; ++day)
     {
         redDots.push_back(std::ranges::count(dayList, day) > 0);
+        // Only tomorrow wears the lock; every day to come is grey, as it refuses a tap.
+        laterDays.push_back(day > m_curDay);
         if (day > 1)
             tabs.Show(Format("Lock{0}GameObj", day), day == m_curDay + 1);
     }
     const auto tab = [this](int index) {
         return Bind().Text("DayTxt", Word("DayIndexs", index + 1)).Tint(index < m_curDay ? Color(1) : LaterDayColor);
     };
-    return tabs.Toggles("TglGroup", m_selectDay - 1).Items(Days, tab).RedDots(redDots);
+    return tabs.Toggles("TglGroup", m_selectDay - 1).Items(Days, tab).RedDots(redDots).Grays(laterDays);
 }
 
 void SevenChallengeView::OnViewTglGroupToggleEnabled(int toggleIndex)

@@ -1,10 +1,15 @@
 #include "Game/Views/Common/PlaceClear.h"
 
+#include "Engine/Animation/Rig.h"
+#include "Engine/Animation/RigGraphic.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/UI/Graphics/Text.h"
 #include "Engine/UI/Layout/LayoutSystem.h"
+#include "Game/BattleLogic/Actors/DorvoRoleActor.h"
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace Game::inline Views
@@ -20,6 +25,12 @@ constexpr float Gap = 8;
 
 /// Deeper than this a piece is taken whole.
 constexpr int Depth = 3;
+
+/// Rows where a strip may move aside, of those that came nearest to clear.
+constexpr size_t RowsTriedSideways = 8;
+
+/// On a screen of another layer, a piece up to this area is a control or an icon, and anything larger a panel.
+constexpr float SmallPiece = 240 * 240;
 
 Rect Union(const Rect& a, const Rect& b)
 {
@@ -43,6 +54,18 @@ bool IsRead(const SceneObject& piece)
     return (graphic && graphic->TouchTarget) || piece.GetComponentInChildren<Text>();
 }
 
+/// A piece with what sticks out of it, such as a side button's caption.
+Rect Whole(const SceneObject& piece, const SceneObject& root)
+{
+    Rect rect = piece.BoundsIn(root);
+    for (const SceneObject* part : piece.Children())
+    {
+        if (part->IsActive())
+            rect = Union(rect, part->BoundsIn(root));
+    }
+    return rect;
+}
+
 /// A piece as large as the screen is a backdrop or a frame around others, and its children are looked at instead.
 /// Any other piece counts with what sticks out of it, such as a dialog's ribbon and close button.
 void Collect(const SceneObject& node, const SceneObject& root, int depth, std::vector<Rect>& rects)
@@ -51,34 +74,78 @@ void Collect(const SceneObject& node, const SceneObject& root, int depth, std::v
     {
         if (!child->IsActive() || child->Name == Backdrop)
             continue;
-        Rect rect = child->BoundsIn(root);
-        if (FillsScreen(rect))
+        if (FillsScreen(child->BoundsIn(root)))
         {
             if (depth > 1)
                 Collect(*child, root, depth - 1, rects);
             continue;
         }
-        if (!IsRead(*child))
-            continue;
-        for (const SceneObject* part : child->Children())
-        {
-            if (part->IsActive())
-                rect = Union(rect, part->BoundsIn(root));
-        }
-        rects.push_back(rect);
+        if (IsRead(*child))
+            rects.push_back(Whole(*child, root));
     }
 }
 
-std::vector<Rect> Taken(const UIView& view)
+/// The hero as its rig draws it now, with its health bar.
+Rect Drawn(const SceneObject& actor, const SceneObject& root)
 {
-    std::vector<Rect> rects;
+    Rect rect = Whole(actor, root);
+    const Ref<SceneObject> body = actor.Find("Body");
+    const Ref<RigGraphic> rig = body ? body->GetComponent<RigGraphic>() : nullptr;
+    if (!rig || !rig->GetRig())
+        return rect;
+    const Affine toRoot = root.LocalToScreen().Inverse() * body->LocalToScreen();
+    for (const PosedSprite& sprite : rig->GetRig()->Pose(rig->CurrentAnimation(), rig->Time()))
+    {
+        const Vec2 half = sprite.Picture->Size() * 0.5F;
+        rect = Union(rect, toRoot * (sprite.Place * Rect{-half, half}));
+    }
+    return rect;
+}
+
+/// A screen of another layer is not kept clear of whole, since it may fill the screen: only what is read there is.
+/// That is a small piece that takes touches or holds text (a button with its caption, a portrait, an icon), any text,
+/// and the hero as drawn. Larger pieces are panels and backdrops, looked inside.
+void CollectRead(const SceneObject& node, const SceneObject& root, std::vector<Rect>& rects)
+{
+    for (const SceneObject* child : node.Children())
+    {
+        if (!child->IsActive() || child->Name == Backdrop)
+            continue;
+        if (child->GetComponent<DorvoRoleActor>())
+        {
+            rects.push_back(Drawn(*child, root));
+            continue;
+        }
+        const Ref<Graphic> graphic = child->GetComponent<Graphic>();
+        const Ref<Text> text = graphic.As<Text>();
+        if ((text && !text->GetText().empty()) ||
+            (graphic && graphic->TouchTarget && Area(child->BoundsIn(root)) <= SmallPiece))
+            rects.push_back(Whole(*child, root));
+        else
+            CollectRead(*child, root, rects);
+    }
+}
+
+/// What the strip keeps off: pop-ups of its own layer and above, and the pieces read on the screens below.
+struct Taken
+{
+    std::vector<Rect> Popups;
+    std::vector<Rect> Pieces;
+};
+
+Taken Find(const UIView& view)
+{
+    Taken taken;
     for (const Ref<UIView>& other : Screens().OpenedViews())
     {
-        if (other && other.Get() != &view && other->GetLayer() == view.GetLayer() && other->Node().Name != Banner &&
-            other->Node().IsActiveInHierarchy())
-            Collect(other->Node(), other->Node(), Depth, rects);
+        if (!other || other.Get() == &view || other->Node().Name == Banner || !other->Node().IsActiveInHierarchy())
+            continue;
+        if (other->GetLayer() >= view.GetLayer())
+            Collect(other->Node(), other->Node(), Depth, taken.Popups);
+        else
+            CollectRead(other->Node(), other->Node(), taken.Pieces);
     }
-    return rects;
+    return taken;
 }
 
 float Covered(const Rect& strip, const std::vector<Rect>& taken)
@@ -91,38 +158,94 @@ float Covered(const Rect& strip, const std::vector<Rect>& taken)
 
 }
 
-void PlaceClear(const UIView& view, SceneObject& strip, float preferredY)
+void PlaceClear(const UIView& view, SceneObject& strip, float preferredY, bool stay)
 {
     SceneObject& root = view.Node();
     RebuildLayout(strip);
-    Rect extent = strip.BoundsIn(root);
-    for (const SceneObject* part : strip.Children())
-    {
-        if (part->IsActive())
-            extent = Union(extent, part->BoundsIn(root));
-    }
-    const float height = extent.Size().y;
-    const float below = strip.LocalPosition().y - extent.Min.y; // from the strip's position down to its lowest edge
-    const float top = ScreenSize.y / 2;
+    const Rect extent = Whole(strip, root);
+    const Vec2 size = extent.Size();
+    const Vec2 offset = strip.LocalPosition() - extent.Min; // from the strip's lower left corner to its position
+    const Vec2 half = ScreenSize / 2.0F;
 
-    // Each place is the strip's lowest edge: where it prefers, and just above or below each thing that it would cover.
-    const std::vector<Rect> taken = Taken(view);
-    std::vector<float> places{preferredY - below};
-    for (const Rect& rect : taken)
+    // Each place is the strip's lower left corner: where it prefers, and just beside each thing that it would cover.
+    const Taken taken = Find(view);
+    const Vec2 home{-offset.x, preferredY - offset.y};
+    std::vector<const Rect*> all;
+    for (const std::vector<Rect>* rects : {&taken.Popups, &taken.Pieces})
     {
-        places.push_back(rect.Max.y + Gap);
-        places.push_back(rect.Min.y - Gap - height);
+        for (const Rect& rect : *rects)
+            all.push_back(&rect);
     }
-
-    // Least covered first, then nearest to where it prefers to be.
-    const auto cost = [&](float place) {
-        const Rect at{{extent.Min.x, place}, {extent.Max.x, place + height}};
-        return std::pair(std::round(Covered(at, taken)), std::abs(place - places.front()));
+    const auto inside = [&](Vec2 place) {
+        return Vec2{std::clamp(place.x, -half.x, std::max(half.x - size.x, -half.x)),
+                    std::clamp(place.y, -half.y, std::max(half.y - size.y, -half.y))};
     };
-    for (float& place : places)
-        place = std::clamp(place, -top, std::max(top - height, -top));
-    const float best = *std::ranges::min_element(places, {}, cost);
-    strip.SetLocalPosition({strip.LocalPosition().x, best + below});
+
+    // Off the pop-ups first, then least covered of the screens below, then nearest to where it prefers to be.
+    const auto cost = [&](Vec2 place) {
+        const Rect at{place, place + size};
+        return std::tuple(std::round(Covered(at, taken.Popups)), std::round(Covered(at, taken.Pieces)),
+                          Length(place - home));
+    };
+    const auto clear = [&](Vec2 place) {
+        const auto [popups, pieces, distance] = cost(place);
+        return popups == 0 && pieces == 0;
+    };
+    Vec2 best = inside(home);
+    auto least = cost(best);
+    const auto consider = [&](Vec2 place) {
+        place = inside(place);
+        if (const auto price = cost(place); price < least)
+        {
+            best = place;
+            least = price;
+        }
+    };
+
+    const Vec2 present = strip.LocalPosition() - offset;
+    if (stay && clear(present))
+        return;
+
+    // Up or down, and sideways only when nothing above or below is clear, since a strip off the middle looks lost.
+    std::vector<float> rows{home.y};
+    for (const Rect* rect : all)
+    {
+        rows.push_back(rect->Max.y + Gap);
+        rows.push_back(rect->Min.y - Gap - size.y);
+    }
+    std::vector<std::pair<decltype(least), float>> ranked;
+    for (const float row : rows)
+    {
+        const Vec2 place = inside({home.x, row});
+        ranked.emplace_back(cost(place), row);
+        if (ranked.back().first < least)
+        {
+            best = place;
+            least = ranked.back().first;
+        }
+    }
+    if (std::get<0>(least) > 0 || std::get<1>(least) > 0)
+    {
+        // Beside what lies in the rows that came nearest to clear.
+        std::ranges::sort(ranked, {}, &decltype(ranked)::value_type::first);
+        ranked.resize(std::min(ranked.size(), RowsTriedSideways));
+        for (const auto& [price, row] : ranked)
+        {
+            const float low = inside({0, row}).y;
+            for (const Rect* rect : all)
+            {
+                if (rect->Max.y > low && rect->Min.y < low + size.y)
+                {
+                    consider({rect->Max.x + Gap, row});
+                    consider({rect->Min.x - Gap - size.x, row});
+                }
+            }
+        }
+    }
+    if (const auto kept = cost(present);
+        stay && std::get<0>(kept) <= std::get<0>(least) && std::get<1>(kept) <= std::get<1>(least))
+        best = present;
+    strip.SetLocalPosition(best + offset);
 }
 
 }

@@ -29,10 +29,12 @@ bool CanWear(int id)
     return Player().GearInfo->GearAlreadyUnlock(id) && !Player().GearInfo->AlreadyWear(id);
 }
 
+/// The worn gear itself, or one exactly as good, differs by nothing, and then the line goes.
 Binding Comparison(double difference)
 {
     const bool isBetter = difference > 0;
     return Bind()
+        .Show("_DiffGameObj", difference != 0)
         .Image("_DiffEquipImg", isBetter ? "ui_bg_37" : "ui_bg_36")
         .Shown(difference != 0)
         .Text("_DiffEquipTxt", difference != 0 ? PercentText(std::abs(difference)) : "")
@@ -80,7 +82,7 @@ void GearDetailsView::Fill()
     card.Merge(Comparison(gear.WearDiff(id)));
     card.Button("UpBtn").Gray(!CanUpgrade(id)).Text("_UpTxt", Word(isMax ? "Synthesis" : "HeroUp"));
     card.Show("_UpRedImg", gear.GearCanUp(id));
-    card.Button("EquipBtn").Gray(!CanWear(id));
+    card.Button("EquipBtn", Word(gear.AlreadyWear(id) ? "Equiped" : "Equip")).Gray(!CanWear(id));
     card.Show("_EquipRedImg", id == gear.DiffMaxGearId(gear.WornId(row.Type), row.Type));
     RefreshView(card);
 }

@@ -19,6 +19,8 @@ constexpr const char* HideTimer = "CombatChangeTimeKey";
 /// In the sky of the battle, under the counters, when no pop-up is in the way.
 constexpr float PreferredY = 366;
 
+constexpr int FramesPerPlace = 6;
+
 struct Look
 {
     const char* Mark;
@@ -46,13 +48,15 @@ void CombatChangeView::Update()
     if (!m_showTop)
         return;
     Node().SetAsLastSibling();
-    Place();
+    // Looking over every open screen costs, and a tenth of a second is soon enough to give way.
+    if (++m_frames % FramesPerPlace == 0)
+        Place(true);
 }
 
-void CombatChangeView::Place()
+void CombatChangeView::Place(bool stay)
 {
     // Pop-ups come and go while it shows, and it must not lie over their titles.
-    PlaceClear(*this, Child("_CombatGameObj"), PreferredY);
+    PlaceClear(*this, Child("_CombatGameObj"), PreferredY, stay);
 }
 
 void CombatChangeView::RefreshCombatView(bool show)
@@ -70,9 +74,10 @@ void CombatChangeView::RefreshCombatView(bool show)
                     .Text("_ChangeCombatTxt", CommonUtils::DoubleToString(std::abs(change)))
                     .Tint(look.Fill)
                     .Outline(look.Outline));
-    if (!std::exchange(m_showTop, true))
+    const bool fresh = !std::exchange(m_showTop, true);
+    if (fresh)
         Unfold();
-    Place();
+    Place(!fresh);
     Child<ClipPlayer>("_CombatTxt").Play(look.Clip);
     Timers().StopTimer(HideTimer);
     Timers().AddDelayedAction(1.5F, {this, &CombatChangeView::Hide}, HideTimer);

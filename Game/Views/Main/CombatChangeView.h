@@ -13,12 +13,14 @@ class CombatChangeView : public UIView
 
     void OnCombatChanged() { RefreshCombatView(true); }
     void RefreshCombatView(bool show);
-    void Place();
+    /// A banner that already shows stays where it is while that is clear.
+    void Place(bool stay);
     void Unfold();
     void Hide();
 
     double m_lastCombat = -1;
     bool m_showTop = false;
+    int m_frames = 0;
 };
 
 }

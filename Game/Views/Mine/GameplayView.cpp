@@ -26,7 +26,8 @@ struct Mode
     void (*Open)() = nullptr;
 };
 
-constexpr std::array<Mode, 4> Modes = {{
+/// Only modes that open something have a card.
+constexpr std::array<Mode, 2> Modes = {{
     {.Gate = 30,
      .Backdrop = "ui_bg_54",
      .Coin = ResourceType::Pix,
@@ -39,8 +40,6 @@ constexpr std::array<Mode, 4> Modes = {{
      .Figures = {"juese_25_p", "guai_05_p"},
      .HasNews = [] { return Player().InstituteInfo->RedPoint(); },
      .Open = [] { Screens().OpenView<InstituteView>(); }},
-    {.Gate = 54},
-    {.Gate = 55},
 }};
 
 Binding Card(const Mode& mode)

@@ -1,4 +1,6 @@
 #include "Engine/Core/Clock.h"
+#include "Game/BattleLogic/Actors/DorvoRoleActor.h"
+#include "Game/BattleLogic/Manager/DorvoBattleManager.h"
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Progress/LevelInfo.h"
 #include "Game/Data/Quests/MainLineInfo.h"
@@ -29,7 +31,9 @@ constexpr double Hour = 60 * Minute;
 constexpr double FirstBossBy = 3 * Minute;
 constexpr double CoreGatesBy = 45 * Minute;
 constexpr double AllGatesBy = 8 * Hour;
-constexpr double LongestWall = 30 * Minute;
+constexpr double LongestWall = 25 * Minute;
+/// A stay that the end names, with its land.
+constexpr double WorthNaming = 15 * Minute;
 
 /// Skills, partners, gear and the boss rush.
 constexpr std::array CoreGates{1, 10, 15, 25};
@@ -67,6 +71,13 @@ public:
         m_levels[m_level] += now - m_now;
         m_quests[m_quest] += now - m_now;
         m_now = now;
+        // Sampled between habits: a death counts once while the hero lies dead, and one that ends between two samples
+        // is missed.
+        const Ref<DorvoRoleActor>& hero = Battle().GetRoleActor();
+        const bool isDead = hero && hero->IsHpLessZero();
+        if (isDead && !m_wasDead)
+            ++m_deaths[m_level];
+        m_wasDead = isDead;
 
         const bool awaitedFirstBoss = m_level == 1;
         m_level = Player().LevelInfo->RecordLevelId() + 1;
@@ -85,6 +96,12 @@ public:
     {
         const auto [level, wall] = Longest(m_levels);
         const auto [quest, wait] = Longest(m_quests);
+        for (const auto& [held, stay] : m_levels)
+        {
+            if (stay >= WorthNaming && Tables().GetLevel(held))
+                Print(Format("held {0} at level {1} ({2} {3}), where the hero fell about {4} times", ClockText(stay),
+                             held, Tables().GetLevel(held)->Scene, Tables().GetLevel(held)->Level, m_deaths[held]));
+        }
         Print(Format("the end; the longest wall was {0} at level {1}, the longest quest {2} at quest {3}",
                      ClockText(wall), level, ClockText(wait), quest));
         if (wall > LongestWall)
@@ -122,6 +139,8 @@ private:
     int m_quest = 1;
     Stays m_levels;
     Stays m_quests;
+    std::map<int, int> m_deaths;
+    bool m_wasDead = false;
     std::vector<int> m_shutGates = GatesThatCanOpen();
     std::set<std::string> m_missed;
 };

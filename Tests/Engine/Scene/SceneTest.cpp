@@ -36,6 +36,48 @@ struct Probe : Component
     void Take(int number) { Number = number; }
 };
 
+struct Counting
+{
+    virtual ~Counting() = default;
+    virtual int Count() const = 0;
+};
+
+struct Padding
+{
+    virtual ~Padding() = default;
+    char Bytes[24] = {};
+};
+
+/// Its Padding and Counting parts lie away from its Component part, so a cast to them moves the address.
+struct Counter : Component, Padding, Counting
+{
+    int Count() const override { return 7; }
+};
+
+struct Plain : Component
+{};
+
+TEST_F(SceneTest, ComponentsAreFoundByAnyOfTheirClassesWhereverThatLiesInThem)
+{
+    SceneObject& object = Scene::Get().Create("Object");
+    Plain& plain = object.AddComponent<Plain>();
+    Counter& counter = object.AddComponent<Counter>();
+
+    // The second round answers from what the first has learnt about each class.
+    for (int round = 0; round < 2; ++round)
+    {
+        EXPECT_EQ(object.FindComponent<Plain>(), &plain);
+        EXPECT_EQ(object.FindComponent<Counter>(), &counter);
+        EXPECT_EQ(object.FindComponent<Padding>(), static_cast<Padding*>(&counter));
+        ASSERT_EQ(object.FindComponent<Counting>(), static_cast<Counting*>(&counter));
+        EXPECT_EQ(object.FindComponent<Counting>()->Count(), 7);
+        EXPECT_EQ(ComponentCast<Counting>(&plain), nullptr);
+        EXPECT_EQ(ComponentCast<Plain>(&counter), nullptr);
+        EXPECT_EQ(ComponentCast<Counting>(nullptr), nullptr);
+        EXPECT_EQ(object.GetComponentsInChildren<Component>().size(), 2);
+    }
+}
+
 TEST_F(SceneTest, HooksFollowTheWholeHierarchy)
 {
     Probe::Journal.clear();

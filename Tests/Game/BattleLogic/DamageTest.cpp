@@ -1,4 +1,6 @@
+#include "Engine/UI/Graphics/Text.h"
 #include "Game/BattleLogic/Effects/DorvoBullet.h"
+#include "Game/BattleLogic/Hud/DorvoDamageHUD.h"
 #include "Game/Data/Relics/RelicInfo.h"
 #include "Tests/Game/BattleLogic/BattleTest.h"
 
@@ -223,6 +225,49 @@ TEST_F(DamageTest, RelicsBuffPartnersAndFireVolleysAfterASkill)
     Spar("101,1");
     ASSERT_TRUE(Cast(Acorn));
     EXPECT_EQ(std::ranges::count(OtherHits(2, Attack()), 0.15), 3);
+}
+
+TEST_F(DamageTest, NumbersOfQuickHitsStayApartInsideTheirRoomEvenBeyondTheEdge)
+{
+    EnterStage();
+    const DorvoBattleBackground& stage = *Ring->Node().GetComponent<DorvoBattleBackground>();
+    const SceneObject& numbers = stage.GetDamageHUDParent();
+    const Rect room = stage.Node().Require("NumberRoom").ScreenRect();
+
+    // Where a number's text is drawn now, not the box that holds it.
+    const auto drawn = [](Text& text) {
+        const Vec2 half = text.PreferredSize() * text.Node().TotalScale() * 0.5F;
+        const Vec2 middle = text.Node().ScreenPosition();
+        return Rect{middle - half, middle + half};
+    };
+    // Beyond the right edge, on the far left, and where a crowd of hits leaves no room: each many times.
+    for (const Vec2 hit : {Vec2{420, -120}, Vec2{-135, -60}, Vec2{120, -100}})
+    {
+        for (int hitCount = 0; hitCount < 40; ++hitCount)
+        {
+            Battle().BornDanmageTextBarAsync(hit, 1.5e9 * (hitCount + 1), hitCount % 3 == 0).Forget();
+            Step(hitCount % 4);
+            std::vector<Rect> shown;
+            for (const SceneObject* number : numbers.Children())
+            {
+                if (!number->GetComponent<DorvoDamageHUD>()->IsInAnimation())
+                    continue;
+                for (const Ref<Text>& text : number->GetComponentsInChildren<Text>())
+                {
+                    if (!text->GetText().empty())
+                        shown.push_back(drawn(*text));
+                }
+            }
+            for (size_t i = 0; i < shown.size(); ++i)
+            {
+                EXPECT_EQ(shown[i].Intersection(room), shown[i]) << hit.x << ' ' << hitCount;
+                for (size_t j = 0; j < i; ++j)
+                    EXPECT_TRUE(shown[i].Intersection(shown[j]).IsEmpty())
+                        << hit.x << ' ' << hitCount << ' ' << i << ' ' << j;
+            }
+        }
+        Step(60);
+    }
 }
 
 }

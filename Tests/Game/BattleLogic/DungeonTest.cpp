@@ -156,6 +156,25 @@ TEST_F(DungeonTest, TheCountdownToTheKeysGoesOnPastSix)
                 testing::AnyOf(testing::EndsWith("23:59:57"), testing::EndsWith("23:59:58")));
 }
 
+TEST_F(DungeonTest, TheDefeatTipLeavesWithTheRunAndGivesWayToTheHoard)
+{
+    Play();
+    const SceneObject& tip = Main->Child("_LoseTipsGameObj");
+    Main->StartBossDungeonBattle(1);
+    RunUntil([&] { return tip.IsActive(); });
+    RunUntil([] { return Battle().GetBattleType() == DorvoBattleType::Level; });
+    EXPECT_FALSE(tip.IsActive());
+
+    // A lost snow rush pays, and its pop-up tells how the run went.
+    Main->StartSnowDungeonBattle();
+    RunUntil([] { return static_cast<bool>(Screens().GetOpenedView<SnowDungeonRewardView>()); });
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        EXPECT_FALSE(tip.IsActive()) << frame;
+        Step();
+    }
+}
+
 TEST_F(DungeonTest, SnowTiersFollowTheDamageAndAKillPaysTheLast)
 {
     Play();

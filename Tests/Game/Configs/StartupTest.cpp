@@ -37,6 +37,19 @@ TEST_F(TableStartupTest, ReportsProgressOnceTheTextsAreThereAndParsesNothing)
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(TableStartupTest, ThePassRewardsAreBuiltWhileTheGameStartsAndFailAsAtTheirFirstUse)
+{
+    const std::string row = R"({"type": 1, "level": 1, "icon1": "a", "itemId1": 2, "count1": 5, "icon2": "b",
+                                "itemId2": 3, "count2": 6})";
+    StartTables({{"passRewards", Format(R"({"1": {0}, "x": {0}, "3": {0}})", row)}});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("table \"passRewards\": row \"x\"")));
+
+    EXPECT_THAT(Tables().GetPassRewardConfigDic().Keys(), ElementsAre(1));
+    EXPECT_EQ(Tables().GetPassRewardConfig(1)->Count2, 6);
+    EXPECT_FALSE(Tables().IsComplete("passRewards"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(TableStartupTest, FailsWithTheReasonInsteadOfWaiting)
 {
     const AssetFile shop = {"shop.json", "text", "{}", "GameConfigs"};

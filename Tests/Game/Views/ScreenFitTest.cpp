@@ -6,6 +6,7 @@
 #include "Game/Views/Common/MsgPopView.h"
 #include "Game/Views/Idle/OfflineRewardView.h"
 #include "Game/Views/Passes/ActivityCenterView.h"
+#include "Game/Views/Role/RoleChildView.h"
 #include "Game/Views/Role/TalentView.h"
 #include "Game/Views/Role/TraitView.h"
 #include "Tests/Game/Support/SessionTest.h"
@@ -142,6 +143,47 @@ TEST_F(ScreenFitTest, ThePowerBannerLeavesTheTitleAndCloseButtonOfAnOpenDialogWh
     }
 }
 
+TEST_F(ScreenFitTest, AToastAndThePowerBannerLeaveWhatIsReadOnThePageBelowWhole)
+{
+    WriteTable("levelUnlock", R"({"46": {"unlockType": -1}, "47": {"unlockType": -1}})");
+    Launch();
+    Player().OnGetResource(ResourceType::Gold, 1e6, GainSource::None);
+    const SceneObject& hero = At("DorvoMainView/Party/hero_41101");
+    const auto whole = [](std::string_view path) {
+        const SceneObject& button = At(path);
+        Rect rect = button.ScreenRect();
+        for (const SceneObject* part : button.Children())
+            rect = rect.Including(part->ScreenRect().Min).Including(part->ScreenRect().Max);
+        return rect;
+    };
+    ASSERT_TRUE(Shows("DorvoMainView/PermitBtn"));
+
+    // After a swap, the new hero's name and portrait.
+    Show<RoleChildView>();
+    ShowToast("Equipped!");
+    Settle();
+    for (const char* piece : {"RoleChildView/_NameTxt", "RoleChildView/_HeadImg"})
+        EXPECT_FALSE(Overlap(Toast(), At(piece).ScreenRect())) << piece;
+    EXPECT_FALSE(Overlap(Toast(), Drawn(hero)));
+    Run(1.5);
+    Hide<RoleChildView>();
+
+    // After a roll, the trait rolled and the coins left; the power changed too, and its banner shows beside.
+    Show<TraitView>();
+    ShowToast("New traits rolled!");
+    Player().PropLevelInfo->Upgrade(PropType::Atk);
+    Run(0.1);
+    const Rect banner = At("CombatChangeView/_CombatGameObj/Room").ScreenRect();
+    for (const Rect& read :
+         {At("TraitView/TraitVScrollRect").Child(0).ScreenRect(), At("TraitView/_ResTxt").Parent()->ScreenRect(),
+          whole("DorvoMainView/PermitBtn"), whole("DorvoMainView/TaskBtn"), Drawn(hero)})
+    {
+        EXPECT_FALSE(Overlap(Toast(), read));
+        EXPECT_FALSE(Overlap(banner, read));
+    }
+    EXPECT_FALSE(Overlap(banner, Toast()));
+}
+
 TEST_F(ScreenFitTest, TheBlessingFingerLeavesTheLevelBarAndTheBossRushPanelWhole)
 {
     Launch();
@@ -149,6 +191,22 @@ TEST_F(ScreenFitTest, TheBlessingFingerLeavesTheLevelBarAndTheBossRushPanelWhole
     for (const char* panel : {"DorvoMainView/_LevelInfoPanel/_DifficultyTxt", "DorvoMainView/_LevelPanel",
                               "DorvoMainView/_BossRushPanel", "DorvoMainView/GoldBtn"})
         EXPECT_FALSE(Overlap(finger, At(panel).ScreenRect())) << panel;
+}
+
+TEST_F(ScreenFitTest, TheIdleRewardsFingerLeavesTheButtonsBesideWhole)
+{
+    WriteTable("levelUnlock", R"({"43": {"unlockType": -1}, "47": {"unlockType": -1}, "50": {"unlockType": -1},
+                                  "52": {"unlockType": -1}})");
+    Launch();
+    ASSERT_TRUE(Shows("DorvoMainView/ActivityBtn"));
+    const Rect finger = At("DorvoMainView/_LineGuideGameObj/Hand").ScreenRect();
+    for (const char* button : {"DorvoMainView/ActivityBtn", "DorvoMainView/TaskBtn"})
+    {
+        const SceneObject& whole = At(button);
+        EXPECT_FALSE(Overlap(finger, whole.ScreenRect())) << button;
+        for (const SceneObject* part : whole.Children())
+            EXPECT_FALSE(Overlap(finger, part->ScreenRect())) << button << ' ' << part->Name;
+    }
 }
 
 TEST_F(ScreenFitTest, FivePartnersStandClearOfTheSideButtons)

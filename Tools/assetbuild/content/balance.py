@@ -70,7 +70,9 @@ BLESSING_LEVELS = 30
 # Dungeons. Each curve names the main-line level that a dungeon level is as hard as.
 DUNGEON_LEVELS = 50
 BOSS_RUSH_LEVEL = Curve({1: 8, 5: 30, 15: 90, DUNGEON_LEVELS: LEVELS})
-GOLD_RUSH_LEVEL = Curve({1: 12, 5: 35, 15: 95, DUNGEON_LEVELS: LEVELS})
+# A key comes by the day and a win opens one level more, while gold is worth ever less as the player climbs: so the gold
+# rush climbs fast, and its wins soon pay gold of about the player's own level, not of where the first day's keys left off.
+GOLD_RUSH_LEVEL = Curve({1: 12, 10: 270, DUNGEON_LEVELS: LEVELS})
 CAVE_RUSH_LEVEL = Curve({1: 32, 5: 55, 15: 110, DUNGEON_LEVELS: LEVELS})
 SNOW_RUSH_LEVEL = Curve({1: 30, 10: 70, DUNGEON_LEVELS: LEVELS})
 BOSS_RUSH_GEMS = Curve({1: 500, DUNGEON_LEVELS: 2500})

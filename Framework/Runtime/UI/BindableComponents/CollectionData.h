@@ -59,6 +59,7 @@ struct UIBindableToggleGroupData : CollectionData<UIBindableToggleGroupData>
     std::vector<bool> Actives; ///< By the group's children, whether they are toggles or not.
     std::vector<bool> RedActives;
     std::vector<bool> LockList;
+    std::vector<bool> GrayList;      ///< Grey like a locked toggle, without its lock, and still taking taps.
     bool WaitProcessingView = false; ///< Ignores taps while a view opens or closes.
 
     auto& SetToggleIndex(int index) { return With(Index, index); }

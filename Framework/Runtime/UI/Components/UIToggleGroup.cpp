@@ -50,11 +50,11 @@ void UIToggleGroup::Refresh(std::shared_ptr<const UIBindableToggleGroupData> bin
             toggle.RefreshView(data.Datas[index]);
         if (index < data.RedActives.size())
             toggle.RedActive(data.RedActives[index]);
+        const bool isLocked = index < data.LockList.size() && data.LockList[index];
+        if (index < data.LockList.size() || index < data.GrayList.size())
+            toggle.SetGray(isLocked || (index < data.GrayList.size() && data.GrayList[index]));
         if (index < data.LockList.size())
-        {
-            toggle.SetGray(data.LockList[index]);
-            toggle.LockActive(data.LockList[index]);
-        }
+            toggle.LockActive(isLocked);
     }
 }
 

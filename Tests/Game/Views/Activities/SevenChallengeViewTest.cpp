@@ -1,6 +1,8 @@
 #include "Game/Views/Activities/SevenChallengeView.h"
 
 #include "Engine/Core/Clock.h"
+#include "Engine/Render/Material.h"
+#include "Engine/UI/Graphics/Graphic.h"
 #include "Game/Data/Activities/ActivityInfo.h"
 #include "Game/Data/Activities/SevenChallengeInfo.h"
 #include "Game/Views/Activities/ActivityTime.h"
@@ -90,6 +92,20 @@ TEST_F(SevenChallengeViewTest, AChestsTipLeavesTheTitleAndTheCloseButtonWhole)
         EXPECT_GE(bubble.Min.y, -ScreenSize.y / 2) << chest;
         Click(*tip, "CloseBtn");
         Run(0.5);
+    }
+}
+
+TEST_F(SevenChallengeViewTest, OnTheThirdDayTheDaysToComeAreGreyAndOnlyTheFourthHasALock)
+{
+    Clock::Get().SetNow(Now().AddDays(2).AddSeconds(60));
+    auto& view = Open<SevenChallengeView>();
+    const SceneObject& tabs = view.Child("TglGroup");
+    for (int day = 1; day <= 7; ++day)
+    {
+        const auto material = tabs.Child(day - 1).Require("Off").GetComponent<Graphic>()->GetMaterial();
+        EXPECT_EQ(material && material->Name() == "UIGrayMaterial", day > 3) << day;
+        if (day > 1)
+            EXPECT_EQ(view.Child(Format("Lock{0}GameObj", day)).IsActive(), day == 4) << day;
     }
 }
 

@@ -177,6 +177,32 @@ TEST_F(MainViewTest, TheLimitedPackageButtonHidesWhenItsOfferEndsEvenIfTheClockW
     EXPECT_FALSE(Shows("DorvoMainView/LimitPackageBtn"));
 }
 
+TEST_F(MainViewTest, ALimitedOfferRunsNoLongerThanItsOwnTimeOnAClockBehindTheOneThatBeganIt)
+{
+    const auto minutesLeft = [] {
+        const std::string text = TextAt("DorvoMainView/LimitPackageBtn");
+        EXPECT_EQ(text.size(), 7) << text; // "01h 59m": no days
+        return std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(4, 2));
+    };
+    Launch();
+    Player().ShopDataInfo->LimitPackage(-1, 8007);
+    const int offerMinutes = Tables().GetShop(8007)->LimitTime;
+
+    // The next start is on a machine five days behind, and later its clock is put back a day more.
+    Launch(Now().AddDays(-5));
+    Screens().CloseView<LimitShopView>();
+    Settle();
+    EXPECT_LE(minutesLeft(), offerMinutes);
+    const DateTime started = Now();
+    Clock::Get().SetNow(Now().AddDays(-1));
+    Run(2);
+    EXPECT_LE(minutesLeft(), offerMinutes);
+
+    Clock::Get().SetNow(started.AddSeconds(offerMinutes * 60.0 + 2));
+    Run(2);
+    EXPECT_FALSE(Shows("DorvoMainView/LimitPackageBtn"));
+}
+
 TEST_F(MainViewTest, TheIdleRewardsAdWaitEndsByTheCalendarEvenIfTheClockWasPutBack)
 {
     WriteTable("const", R"({"EXTRA_OBTAINCD": {"strVal": "1"}})");
