@@ -1,4 +1,5 @@
 #include "Server/LocalServer.h"
+#include "Tests/Support/RawHttp.h"
 #include "Tests/Support/ServerProcess.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -24,6 +25,9 @@ namespace
 
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
+using Tests::Connect;
+using Tests::RequestText;
+using Tests::SendAll;
 
 /// The back end as the game runs it, but in a process of its own, so that its threads and memory are its own.
 class BackEnd
@@ -68,36 +72,6 @@ private:
     const Tests::TemporaryFolder m_folder;
     Tests::ServerProcess m_process;
 };
-
-int Connect(const BackEnd& backEnd)
-{
-    sockaddr_in address{.sin_family = AF_INET};
-    address.sin_port = htons(std::stoi(backEnd.Origin.substr(backEnd.Origin.rfind(':') + 1)));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0 || connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error("cannot connect");
-    return socket;
-}
-
-bool SendAll(int socket, std::string_view text)
-{
-    while (!text.empty())
-    {
-        const ssize_t sent = send(socket, text.data(), text.size(), MSG_NOSIGNAL);
-        if (sent <= 0)
-            return false;
-        text.remove_prefix(static_cast<size_t>(sent));
-    }
-    return true;
-}
-
-std::string RequestText(const std::string& method, const std::string& path, const std::string& session,
-                        const std::string& body = "", const std::string& moreHeaders = "")
-{
-    return fmt::format("{} /apple/dorvo{} HTTP/1.1\r\nHost: a\r\nSession-Id: {}\r\nContent-Length: {}\r\n{}\r\n{}",
-                       method, path, session, body.size(), moreHeaders, body);
-}
 
 /// Reads one answer's status line and what follows up to its end, as far as Content-Length says; 0 when the
 /// connection closed first or 10 s passed.
@@ -203,7 +177,7 @@ void IdleCrowd(benchmark::State& state, int connections)
         const BackEnd backEnd;
         std::vector<int> idle;
         for (int count = 0; count < connections; ++count)
-            idle.push_back(Connect(backEnd));
+            idle.push_back(Connect(backEnd.Origin));
         Report(state, backEnd, GameRequests(backEnd));
         std::ranges::for_each(idle, close);
     }
@@ -232,11 +206,11 @@ void SlowClients(benchmark::State& state)
         std::vector<std::pair<int, std::string>> slow;
         for (int count = 0; count < 16; ++count)
         {
-            slow.emplace_back(Connect(backEnd), head + "1000\r\n\r\n");
-            slow.emplace_back(Connect(backEnd), head + "1000\r\n\r\n" + std::string(999, 'x'));
+            slow.emplace_back(Connect(backEnd.Origin), head + "1000\r\n\r\n");
+            slow.emplace_back(Connect(backEnd.Origin), head + "1000\r\n\r\n" + std::string(999, 'x'));
         }
         for (int count = 0; count < 4; ++count)
-            slow.emplace_back(Connect(backEnd), head + "1000000\r\n\r\n" + std::string(999, 'x'));
+            slow.emplace_back(Connect(backEnd.Origin), head + "1000000\r\n\r\n" + std::string(999, 'x'));
         std::atomic<bool> sending = true;
         std::jthread sender([&] {
             for (size_t at = 0; sending; ++at, std::this_thread::sleep_for(std::chrono::milliseconds(50)))
@@ -306,7 +280,7 @@ void StalledBodyHeads(benchmark::State& state)
         {
             for (int count = 0; count < 8; ++count)
             {
-                stalled.push_back(Connect(backEnd));
+                stalled.push_back(Connect(backEnd.Origin));
                 SendAll(stalled.back(), stall);
             }
         }
@@ -402,7 +376,7 @@ void StopWhileStreaming(benchmark::State& state)
         std::vector<std::jthread> streams;
         for (int64_t client = 0; client < state.range(0); ++client)
         {
-            const int socket = sockets.emplace_back(Connect(backEnd));
+            const int socket = sockets.emplace_back(Connect(backEnd.Origin));
             // One thread sends while another reads, so that the back end always has a whole request waiting.
             streams.emplace_back([&, socket] {
                 const auto until = Clock::now() + std::chrono::seconds(20);
@@ -436,7 +410,7 @@ void ManyRanges(benchmark::State& state)
         std::string ranges = "Range: bytes=0-";
         for (int64_t count = 1; count < state.range(0); ++count)
             ranges += ",0-";
-        const int socket = Connect(backEnd);
+        const int socket = Connect(backEnd.Origin);
         SendAll(socket, RequestText("GET", "/v1/data/Large", owner.Session(), "", ranges + "\r\n"));
         state.counters["status"] = ReadAnswer(socket);
         Report(state, backEnd, GameRequests(backEnd));
@@ -455,7 +429,7 @@ void EndlessHeads(benchmark::State& state)
         for (int client = 0; client < 2; ++client)
         {
             senders.emplace_back([&] {
-                const int socket = Connect(backEnd);
+                const int socket = Connect(backEnd.Origin);
                 SendAll(socket, "GET /apple/dorvo/v1/data/ HTTP/1.1\r\n");
                 std::string lines;
                 for (int count = 0; count < 1000; ++count)
@@ -487,7 +461,7 @@ void FullLoadsNeverRead(benchmark::State& state)
         std::vector<int> crowd;
         for (int64_t count = 0; count < state.range(0); ++count)
         {
-            crowd.push_back(Connect(backEnd));
+            crowd.push_back(Connect(backEnd.Origin));
             SendAll(crowd.back(), RequestText("GET", "/v1/data/", owner.Session()));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -509,7 +483,7 @@ void IdleChurn(benchmark::State& state)
         std::jthread churn([&] {
             std::vector<pollfd> open;
             for (int count = 0; count < 600; ++count)
-                open.push_back({Connect(backEnd), POLLIN, 0});
+                open.push_back({Connect(backEnd.Origin), POLLIN, 0});
             for (const auto until = Clock::now() + std::chrono::seconds(30); churning && Clock::now() < until;)
             {
                 if (poll(open.data(), open.size(), 10) <= 0)
@@ -519,14 +493,14 @@ void IdleChurn(benchmark::State& state)
                     if (socket.revents == 0)
                         continue;
                     close(socket.fd);
-                    socket = {Connect(backEnd), POLLIN, 0};
+                    socket = {Connect(backEnd.Origin), POLLIN, 0};
                 }
             }
             for (const pollfd& socket : open)
                 close(socket.fd);
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        int player = Connect(backEnd);
+        int player = Connect(backEnd.Origin);
         std::vector<double> answers;
         int closedUnread = 0;
         for (int count = 0; count < 6; ++count)
@@ -542,7 +516,7 @@ void IdleChurn(benchmark::State& state)
             {
                 ++closedUnread;
                 close(player);
-                player = Connect(backEnd);
+                player = Connect(backEnd.Origin);
                 SendAll(player, RequestText("GET", "/v1/data/", session));
                 ReadAnswer(player);
             }

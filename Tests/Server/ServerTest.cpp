@@ -51,7 +51,7 @@ Reply Player::PostText(const std::string& path, const std::string& body)
     return ToReply(m_http->Post(BasePath + path, {{"Session-Id", SessionId}}, body, "application/json"));
 }
 
-RawClient::RawClient(const std::string& baseAddress) : m_socket(ServerTest::Connect(baseAddress)) {}
+RawClient::RawClient(const std::string& baseAddress) : m_socket(Connect(baseAddress)) {}
 
 RawClient::~RawClient()
 {
@@ -60,14 +60,7 @@ RawClient::~RawClient()
 
 bool RawClient::Send(std::string_view text)
 {
-    while (!text.empty())
-    {
-        const ssize_t sent = send(m_socket, text.data(), text.size(), MSG_NOSIGNAL);
-        if (sent <= 0)
-            return false;
-        text.remove_prefix(static_cast<size_t>(sent));
-    }
-    return true;
+    return Tests::SendAll(m_socket, text);
 }
 
 RawClient::Arrival RawClient::Receive(std::chrono::steady_clock::time_point deadline)
@@ -119,13 +112,6 @@ bool RawClient::ClosedWithin(std::chrono::milliseconds within)
     }
 }
 
-std::string RequestText(const std::string& method, const std::string& path, const std::string& sessionId,
-                        const std::string& body, const std::string& moreHeaders)
-{
-    return fmt::format("{} /apple/dorvo{} HTTP/1.1\r\nHost: a\r\nSession-Id: {}\r\nContent-Length: {}\r\n{}\r\n{}",
-                       method, path, sessionId, body.size(), moreHeaders, body);
-}
-
 ServerTest::ServerTest()
 {
     std::string folder = std::filesystem::temp_directory_path() / "dorvo-server-XXXXXX";
@@ -159,17 +145,6 @@ std::string ServerTest::Read(const std::filesystem::path& file)
 {
     std::ifstream stream(file);
     return {std::istreambuf_iterator<char>(stream), {}};
-}
-
-int ServerTest::Connect(const std::string& baseAddress)
-{
-    const size_t portAt = baseAddress.rfind(':') + 1;
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(baseAddress.substr(portAt)))};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0 || connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error("cannot connect");
-    return socket;
 }
 
 }

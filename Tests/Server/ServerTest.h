@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Server/LocalServer.h"
+#include "Tests/Support/RawHttp.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,8 @@ class Client;
 namespace Server
 {
 
+using Tests::Connect;
+using Tests::RequestText;
 using Json = nlohmann::json;
 
 struct Reply
@@ -87,15 +90,9 @@ private:
     std::string m_received;
 };
 
-/// A request as the game sends it, for a raw connection.
-std::string RequestText(const std::string& method, const std::string& path, const std::string& sessionId,
-                        const std::string& body = "", const std::string& moreHeaders = "");
-
 /// A running server in a temporary directory, which sells "gems" and "card".
 class ServerTest : public testing::Test
 {
-    friend class RawClient;
-
 protected:
     ServerTest();
     ~ServerTest() override;
@@ -104,8 +101,6 @@ protected:
     /// Why a further server cannot start with these options.
     static std::string StartError(const Options& options);
     static std::string Read(const std::filesystem::path& file);
-    /// A connection that sends nothing, open until closed.
-    static int Connect(const std::string& baseAddress);
 
     Options m_options;
     std::optional<LocalServer> m_server;

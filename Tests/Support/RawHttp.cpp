@@ -1,0 +1,48 @@
+#include "Tests/Support/RawHttp.h"
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace Tests
+{
+
+int Connect(const std::string& address)
+{
+    const size_t portAt = address.rfind(':') + 1;
+    sockaddr_in socketAddress{.sin_family = AF_INET, .sin_port = htons(std::stoi(address.substr(portAt)))};
+    socketAddress.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        throw std::runtime_error("cannot make a socket");
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&socketAddress), sizeof socketAddress) != 0)
+    {
+        close(socket);
+        throw std::runtime_error("cannot connect");
+    }
+    return socket;
+}
+
+bool SendAll(int socket, std::string_view text)
+{
+    while (!text.empty())
+    {
+        const ssize_t sent = send(socket, text.data(), text.size(), MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        text.remove_prefix(static_cast<size_t>(sent));
+    }
+    return true;
+}
+
+std::string RequestText(const std::string& method, const std::string& path, const std::string& sessionId,
+                        const std::string& body, const std::string& moreHeaders)
+{
+    return fmt::format("{} /apple/dorvo{} HTTP/1.1\r\nHost: a\r\nSession-Id: {}\r\nContent-Length: {}\r\n{}\r\n{}",
+                       method, path, sessionId, body.size(), moreHeaders, body);
+}
+
+}
