@@ -327,7 +327,8 @@ private:
         m_answerMemory -= connection->AnswerHead.size() + connection->AnswerBody.size();
         connection->AnswerHead = {};
         connection->AnswerBody = {};
-        connection->Parser.reset();
+        // The parser stays: a read that was under way may still hand it what it had read before it ends, and it goes
+        // with the connection once that read has ended.
         m_open.erase(connection->At);
         if (connection->HasPlace)
         {
