@@ -266,17 +266,8 @@ void StalledBodyHeads(benchmark::State& state)
     for ([[maybe_unused]] auto _ : state)
     {
         const BackEnd backEnd;
-        const std::string save = "POST /apple/dorvo/v1/data/A HTTP/1.1\r\nHost: a\r\n";
-        const std::string longHead = save + "Content-Length: 100000\r\n\r\n{";
-        const std::string stalls[] = {
-            save + "Transfer-Encoding: chunked\r\n\r\n100\r\n{",
-            save + "Content-Length: %31%30%30%30%30%30\r\n\r\n{",
-            RequestText("GET", "/v1/purchase/purchase_items", "none") + longHead,
-            "POST /apple/dorvo/v1/data/A HTTP/1.1\nHost: a\r\nContent-Length: 100000\r\n\r\n{",
-            longHead,
-        };
         std::vector<int> stalled;
-        for (const std::string& stall : stalls)
+        for (const std::string& stall : Tests::StallingBodyHeads())
         {
             for (int count = 0; count < 8; ++count)
             {

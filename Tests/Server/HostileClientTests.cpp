@@ -49,16 +49,8 @@ Clock::duration PlayerWaits(const std::string& baseAddress)
 
 TEST_F(ServerTest, BodyHeadsThatStallDoNotHoldUpThePlayer)
 {
-    const std::string longHead = SaveHead + "Content-Length: 100000\r\n\r\n{";
-    const std::string stalls[] = {
-        SaveHead + "Transfer-Encoding: chunked\r\n\r\n100\r\n{",
-        SaveHead + "Content-Length: %31%30%30%30%30%30\r\n\r\n{",
-        RequestText("GET", "/v1/purchase/purchase_items", "none") + longHead,
-        "POST /apple/dorvo/v1/data/A HTTP/1.1\nHost: a\r\nContent-Length: 100000\r\n\r\n{",
-        longHead,
-    };
     std::vector<std::unique_ptr<RawClient>> stalled;
-    for (const std::string& stall : stalls)
+    for (const std::string& stall : Tests::StallingBodyHeads())
     {
         for (int count = 0; count < 8; ++count)
         {

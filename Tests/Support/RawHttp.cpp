@@ -45,4 +45,17 @@ std::string RequestText(const std::string& method, const std::string& path, cons
                        method, path, sessionId, body.size(), moreHeaders, body);
 }
 
+std::vector<std::string> StallingBodyHeads()
+{
+    const std::string save = "POST /apple/dorvo/v1/data/A HTTP/1.1\r\nHost: a\r\n";
+    const std::string longHead = save + "Content-Length: 100000\r\n\r\n{";
+    return {
+        save + "Transfer-Encoding: chunked\r\n\r\n100\r\n{",
+        save + "Content-Length: %31%30%30%30%30%30\r\n\r\n{",
+        RequestText("GET", "/v1/purchase/purchase_items", "none") + longHead,
+        "POST /apple/dorvo/v1/data/A HTTP/1.1\nHost: a\r\nContent-Length: 100000\r\n\r\n{",
+        longHead,
+    };
+}
+
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tests
 {
@@ -15,5 +16,9 @@ bool SendAll(int socket, std::string_view text);
 /// A request as the game sends it, for a raw connection; `path` follows the game's base path.
 std::string RequestText(const std::string& method, const std::string& path, const std::string& sessionId,
                         const std::string& body = "", const std::string& moreHeaders = "");
+
+/// The heads of saves whose bodies never come, each framed in a way that a listener has misjudged as short: chunked,
+/// a length in escapes, a long head right after a short request, a length after a bare line feed, and a plain one.
+std::vector<std::string> StallingBodyHeads();
 
 }
