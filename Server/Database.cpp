@@ -9,13 +9,18 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <iterator>
+#include <string>
+
 namespace Server
 {
 namespace
 {
 
-constexpr int SchemaVersion = 2;
-constexpr const char* Schema = R"(
+/// The steps that bring a database from each version to the next; a new one takes them all, so that it is made as
+/// every older one was brought up to date.
+constexpr const char* Steps[] = {
+    R"(
     CREATE TABLE accounts (
         user_id TEXT PRIMARY KEY, auth_type TEXT NOT NULL, token_digest TEXT NOT NULL,
         session_digest TEXT NOT NULL UNIQUE, UNIQUE (auth_type, token_digest));
@@ -23,18 +28,17 @@ constexpr const char* Schema = R"(
         user_id TEXT NOT NULL, name TEXT NOT NULL, text TEXT NOT NULL, PRIMARY KEY (user_id, name));
     CREATE TABLE orders (
         number INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, user_id TEXT NOT NULL,
-        item_id TEXT NOT NULL, product_id TEXT NOT NULL, price INTEGER NOT NULL, state INTEGER NOT NULL,
-        settled INTEGER NOT NULL DEFAULT 1);
+        item_id TEXT NOT NULL, product_id TEXT NOT NULL, price INTEGER NOT NULL, state INTEGER NOT NULL);
     CREATE INDEX orders_by_user ON orders (user_id, state);
-    CREATE TABLE back_end (id TEXT NOT NULL);
-)";
-
-/// From the first version, whose game kept its own record of what it had granted: the orders that it shipped count as
-/// settled, as the back end cannot tell otherwise.
-constexpr const char* FromVersion1 = R"(
+)",
+    // The games of the first version kept their own record of what they had granted: the orders that they shipped
+    // count as settled, as the back end cannot tell otherwise.
+    R"(
     ALTER TABLE orders ADD COLUMN settled INTEGER NOT NULL DEFAULT 1;
     CREATE TABLE back_end (id TEXT NOT NULL);
-)";
+)",
+};
+constexpr int SchemaVersion = std::size(Steps);
 
 struct UsedColumn
 {
@@ -45,7 +49,8 @@ struct UsedColumn
 };
 
 /// Every table and column that the statements below use, one a line: a database that lacks one that its version
-/// should have is not ours, and is refused at the start. A column added to Schema is added here too.
+/// should have is not ours, and is refused at the start. A column that a step adds is added here too, with that
+/// step's version.
 constexpr UsedColumn UsedColumns[] = {
     {"accounts", "user_id"},
     {"accounts", "auth_type"},
@@ -124,7 +129,7 @@ void Prepare(SQLite::Database& sql, bool durable)
     sql.exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     const bool isNew = sql.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0;
     const int version = isNew ? 0 : sql.execAndGet("PRAGMA user_version").getInt();
-    if (!isNew && version != SchemaVersion && version != 1)
+    if (!isNew && (version < 1 || version > SchemaVersion))
         throw std::runtime_error("it was not written by this version of the game");
     if (sql.execAndGet("PRAGMA quick_check(1)").getString() != "ok")
         throw std::runtime_error("it is damaged");
@@ -132,7 +137,9 @@ void Prepare(SQLite::Database& sql, bool durable)
         ExpectUsedColumns(sql, version);
     sql.exec("PRAGMA journal_mode = WAL");
     // Beginning to write takes the lock for good, and shows now whether the file can be written at all.
-    const char* change = isNew ? Schema : version == 1 ? FromVersion1 : "";
+    std::string change;
+    for (int step = version; step < SchemaVersion; ++step)
+        change += Steps[step];
     sql.exec(fmt::format("BEGIN EXCLUSIVE; {} PRAGMA user_version = {}; COMMIT", change, SchemaVersion));
     // Made once, so that the game knows this back end by what it is rather than by how its address is written.
     if (sql.execAndGet("SELECT count(*) FROM back_end").getInt() == 0)
