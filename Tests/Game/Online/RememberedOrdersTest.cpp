@@ -3,7 +3,7 @@
 #include "Game/Auth/AuthManager.h"
 #include "Game/Data/Shops/ShopDataInfo.h"
 #include "Game/Net/GameNetManager.h"
-#include "Game/Purchase/OrderJournal.h"
+#include "Game/Purchase/Orders/OrderJournal.h"
 #include "Tests/Game/Online/GemOrders.h"
 #include "Tests/Game/Support/SessionTest.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Purchase/OrderJournal.h"
+#include "Game/Purchase/Orders/OrderJournal.h"
 
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
