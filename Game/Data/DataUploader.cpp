@@ -141,9 +141,15 @@ Task<> DataUploader::PostDataToServerAsync(Ref<GameData> store)
         if (m_stopped || status == HttpStatus::Ok || status == HttpStatus::ContentTooLarge)
             break;
         co_await PauseAfterFailureAsync();
-        // A retry carries the store as it is now: goods granted meanwhile are in it, and the older text is not.
         if (!store)
             break;
+        // Goods granted meanwhile leave only with their orders, in the batch that settles them.
+        if (!m_settles.empty())
+        {
+            m_needPost.push_front(store);
+            co_return;
+        }
+        // A retry carries the store as it is now: goods granted meanwhile are in it, and the older text is not.
         Guarded([&] {
             if (std::string newer = store->GetLocalData(); !newer.empty())
                 text = std::move(newer);
