@@ -395,6 +395,7 @@ const Case Cases[] = {
          Player().ShopDataInfo->Order(SmallGems);
          test.RunUntil([&] { return batches > 0 && !Player().IsUploading(); });
          test.Run(2);
+         EXPECT_THAT(test.TakeErrors(), testing::Contains(HasSubstr("stay unsettled, and their goods unsaved")));
          test.Heal();
          test.Launch();
      },
