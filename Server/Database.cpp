@@ -328,8 +328,7 @@ std::vector<std::string> Database::Ship(const std::string& userId, const std::op
     const char* finish = "UPDATE orders SET state = ?, settled = (SELECT settles = 0 FROM accounts WHERE user_id = ?) "
                          "WHERE user_id = ? AND state = ? AND (? OR id = ?) RETURNING item_id";
     std::vector<std::string> itemIds;
-    for (const auto& row :
-         Run(*m_sql, finish, Finished, userId, userId, Paid, int{!orderId}, orderId.value_or("")))
+    for (const auto& row : Run(*m_sql, finish, Finished, userId, userId, Paid, int{!orderId}, orderId.value_or("")))
         itemIds.push_back(row[0]);
     ExpectFilesInPlace();
     return itemIds;

@@ -1,10 +1,10 @@
 #include "Game/Data/DataUploader.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Tasks/Scheduler.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Net/GameNetManager.h"
-#include "Engine/Tasks/Scheduler.h"
 #include "Game/Purchase/Orders/OrderRecord.h"
 #include "Game/Views/Common/MsgBoxView.h"
 #include "Game/Views/Common/NetTipsView.h"
@@ -136,8 +136,8 @@ Task<> DataUploader::PostDataToServerAsync(Ref<GameData> store)
     int status = HttpStatus::InternalServerError;
     while (!m_stopped)
     {
-        status = record.MaySend(dataName, text) ? co_await TrySaveAsync(dataName, text)
-                                                : HttpStatus::InternalServerError;
+        status =
+            record.MaySend(dataName, text) ? co_await TrySaveAsync(dataName, text) : HttpStatus::InternalServerError;
         if (m_stopped || status == HttpStatus::Ok || status == HttpStatus::ContentTooLarge)
             break;
         co_await PauseAfterFailureAsync();

@@ -157,8 +157,8 @@ std::optional<GameDataManager::UnreadableSave> GameDataManager::LoadAll(
     {
         Uploader().ClearQueue();
         CreateStores();
-        // Goods of orders that were granted, and whose stores the back end never confirmed, come back from the record of
-        // orders.
+        // Goods of orders that were granted, and whose stores the back end never confirmed, come back from the record
+        // of orders.
         OrderedMap<std::string, std::string> saved = allData;
         const std::vector<std::string> replayed = OrderRecord::Get().Replay(saved);
         const auto refused = std::ranges::find_if(

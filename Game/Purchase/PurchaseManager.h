@@ -42,8 +42,8 @@ public:
     /// None for an unknown id, and before the list has been fetched.
     std::optional<PurchaseItem> GetPurchaseItem(std::string_view pid) const;
 
-    /// Buys the item for the shop row `payId`. True means paid, delivered and recorded; the caller grants the goods, and
-    /// settles the order, inside the call that this answers in.
+    /// Buys the item for the shop row `payId`. True means paid, delivered and recorded; the caller grants the goods,
+    /// and settles the order, inside the call that this answers in.
     Task<Shipment> Purchase(PurchaseItem purchaseItem, int payId);
 
 private:

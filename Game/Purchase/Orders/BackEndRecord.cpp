@@ -38,10 +38,7 @@ Task<> BackEndRecord::DeliverEarlierOrders(Grant grant)
     // An earlier game's orders that the list cannot hold: those shipped to it, whose goods it had not granted. One that
     // is still paid for waits for the next start's ship_all, which lists it.
     if (!journal.Unsettled().empty())
-    {
-        bool undescribed = false;
-        grant({co_await JournalRecord::ShipRemembered(journal, undescribed, false), {}});
-    }
+        grant({(co_await JournalRecord::ShipRemembered(false)).PurchaseItemIds, {}});
 }
 
 std::vector<std::string> BackEndRecord::Replay(OrderedMap<std::string, std::string>& allData)

@@ -1,9 +1,9 @@
 #include "Game/Purchase/Orders/JournalRecord.h"
 
 #include "Game/GameManager.h"
-#include "Game/Purchase/PurchaseManager.h"
 #include "Game/Purchase/Orders/OrderJournal.h"
 #include "Game/Purchase/Orders/OrderLookups.h"
+#include "Game/Purchase/PurchaseManager.h"
 
 #include <algorithm>
 
@@ -22,7 +22,9 @@ bool JournalRecord::Shipped(const std::string& orderId)
 
 Task<> JournalRecord::DeliverEarlierOrders(Grant grant)
 {
-    grant({co_await ShipRemembered(OrderJournal::Get(), m_hasUndescribedOrders, true), {}});
+    const Remembered remembered = co_await ShipRemembered(true);
+    m_hasUndescribedOrders = remembered.Undescribed;
+    grant({remembered.PurchaseItemIds, {}});
     grant({co_await ShipUnfinished(), {}});
 }
 
@@ -40,8 +42,9 @@ Task<std::vector<std::string>> JournalRecord::ShipUnfinished()
     co_return sold.empty() ? sold : journal.ShippedUnseen(sold);
 }
 
-Task<std::vector<std::string>> JournalRecord::ShipRemembered(OrderJournal& journal, bool& undescribed, bool shipPaid)
+Task<JournalRecord::Remembered> JournalRecord::ShipRemembered(bool shipPaid)
 {
+    OrderJournal& journal = OrderJournal::Get();
     const std::vector<JournalEntry> remembered = journal.Unsettled();
     std::vector<std::string> created;
     for (const JournalEntry& entry : remembered)
@@ -54,7 +57,7 @@ Task<std::vector<std::string>> JournalRecord::ShipRemembered(OrderJournal& journ
     }
     const OrderedMap<std::string, Lookup> lookups = co_await LookUpAll(created);
 
-    undescribed = false;
+    Remembered result;
     std::vector<std::string> delivered;
     for (const JournalEntry& entry : remembered)
     {
@@ -81,19 +84,19 @@ Task<std::vector<std::string>> JournalRecord::ShipRemembered(OrderJournal& journ
         // One that is still paid for is delivered by ship_all, which settles it. One in a state that is not known keeps
         // ship_all back, for a few starts.
         else if (!state && journal.StillUndescribed(entry.Id))
-            undescribed = true;
+            result.Undescribed = true;
     }
 
     // Granted by the caller inside this call, once for all of them, and only once that is recorded.
-    std::vector<std::string> purchaseItemIds;
     if (delivered.empty() || !journal.Shipped(delivered))
-        co_return purchaseItemIds;
+        co_return result;
     for (const JournalEntry& entry : remembered)
     {
         if (std::ranges::find(delivered, entry.Id) != delivered.end())
-            purchaseItemIds.insert(purchaseItemIds.end(), entry.PurchaseItemIds.begin(), entry.PurchaseItemIds.end());
+            result.PurchaseItemIds.insert(result.PurchaseItemIds.end(), entry.PurchaseItemIds.begin(),
+                                          entry.PurchaseItemIds.end());
     }
-    co_return purchaseItemIds;
+    co_return result;
 }
 
 std::vector<std::string> JournalRecord::Replay(OrderedMap<std::string, std::string>& allData)

@@ -5,8 +5,6 @@
 namespace Game::inline Purchase
 {
 
-class OrderJournal;
-
 /// The record of a back end that does not settle orders: the journal on the device keeps each order from its creation
 /// until the back end confirms the texts that hold its goods.
 class JournalRecord : public OrderRecord
@@ -27,9 +25,16 @@ public:
     bool Awaits(const std::string& dataName) const override;
     void Clear() override;
 
+    /// The items to grant of the orders that this device remembers, and whether one of them could not be described.
+    struct Remembered
+    {
+        std::vector<std::string> PurchaseItemIds;
+        bool Undescribed = false;
+    };
+
     /// Those that the back end has shipped, and, with `shipPaid`, those paid for and not shipped, which it ships now.
-    /// Answers the items to grant. Runs before ShipUnfinished, which would ship them unseen.
-    static Task<std::vector<std::string>> ShipRemembered(OrderJournal& journal, bool& undescribed, bool shipPaid);
+    /// Runs before ShipUnfinished, which would ship them unseen.
+    static Task<Remembered> ShipRemembered(bool shipPaid);
 
 private:
     /// ship_all, which fails while the back end has not described each remembered order.

@@ -4,7 +4,6 @@
 #include "Game/Purchase/Orders/BackEndRecord.h"
 #include "Game/Purchase/Orders/JournalRecord.h"
 
-
 namespace Game::inline Purchase
 {
 namespace

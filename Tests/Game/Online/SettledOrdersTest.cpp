@@ -155,10 +155,8 @@ private:
 
     void StartOlder(bool settles)
     {
-        Older.emplace(Server::Options{.DataDir = OlderFolder(),
-                                      .ShopTable = Server::BuiltShopTable(),
-                                      .Durable = false,
-                                      .Settles = settles});
+        Older.emplace(Server::Options{
+            .DataDir = OlderFolder(), .ShopTable = Server::BuiltShopTable(), .Durable = false, .Settles = settles});
         Settings.TextResources.Set("ServerUrl", Older->BaseAddress());
     }
 };
@@ -261,8 +259,8 @@ const Case Cases[] = {
          test.Heal();
      },
      Holdings::Of(1)},
-    {"AnOlderWalletTextRetriedAfterTheGrantThenSavesFailAndAKill", AnOlderWalletTextRetriedAfterTheGrantThenSavesFailAndAKill,
-     Holdings::Of(1), 0, 5},
+    {"AnOlderWalletTextRetriedAfterTheGrantThenSavesFailAndAKill",
+     AnOlderWalletTextRetriedAfterTheGrantThenSavesFailAndAKill, Holdings::Of(1), 0, 5},
     {"TheJournalCannotBeWrittenWhenShipAllAnswers",
      [](SettledOrdersTest& test, const Holdings& /*before*/) {
          test.PayAndCrash(SmallGems);
@@ -363,8 +361,7 @@ const Case Cases[] = {
      },
      Holdings::Of(1)},
     {"AnEarlierGameThatDoesNotSettleBuysAgainstThisBackEnd",
-     [](SettledOrdersTest& test, const Holdings& /*before*/) { test.BuyAsAnEarlierGame(SmallGems); },
-     Holdings::Of(1)},
+     [](SettledOrdersTest& test, const Holdings& /*before*/) { test.BuyAsAnEarlierGame(SmallGems); }, Holdings::Of(1)},
     RefusedOnceAsSettling("AGatewayAnswers404ToTheFirstUploadThatSettles", Fault::NotFound),
     RefusedOnceAsSettling("TheFirstUploadThatSettlesIsRefusedAsNotShipped", Fault::Conflict),
     {"EveryUploadAnswered404ForThirteenSecondsOfPlay",
