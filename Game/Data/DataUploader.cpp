@@ -213,7 +213,7 @@ Task<> DataUploader::PostSettlementAsync()
     ReleaseGame();
 }
 
-void DataUploader::LeaveOut(const std::string& dataName, OrderedMap<std::string, std::string>& texts)
+void DataUploader::LeaveOut(std::string dataName, OrderedMap<std::string, std::string>& texts)
 {
     texts.Erase(dataName);
     TellTooLarge(dataName);

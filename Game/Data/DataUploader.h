@@ -42,7 +42,8 @@ private:
     Task<> PostDataToServerAsync(Ref<GameData> store);
     Task<> PostSettlementAsync();
     /// The store cannot be saved: it leaves the batch, and so do the orders whose goods it holds, with their stores.
-    void LeaveOut(const std::string& dataName, OrderedMap<std::string, std::string>& texts);
+    /// The name is a copy, as it may be a key of `texts`.
+    void LeaveOut(std::string dataName, OrderedMap<std::string, std::string>& texts);
     /// Drops the orders that the back end does not list as waiting for their goods; answers whether there were any.
     Task<bool> DropNeedlessAsync(std::vector<std::string> settles);
     /// Holds play behind the network notice, for longer after each failure in a row.
