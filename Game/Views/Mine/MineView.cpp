@@ -22,9 +22,29 @@ constexpr const char* TickerName = "MineViewTicker";
 constexpr int TickMilliseconds = 100;
 constexpr int RewardTicks = 10;
 
+struct Presence : Service<Presence>
+{
+    bool InMine = false;
+};
+
 }
 
 DORVO_COMPONENT(MineView);
+
+bool MineView::IsInMine()
+{
+    return Presence::Get().InMine;
+}
+
+void MineView::EnterMine()
+{
+    Presence::Get().InMine = true;
+}
+
+void MineView::ExitMine()
+{
+    Presence::Get().InMine = false;
+}
 
 void MineView::RegisterHandlers(HandlerTable& handlers)
 {
@@ -58,7 +78,7 @@ void MineView::OnViewOpenAnimationEnd()
 void MineView::OnViewOpened()
 {
     Events().Broadcast(GameDataEvents::BATTLE_PAUSE);
-    Player().EnterMine();
+    EnterMine();
     m_doClientGuide |= Player().GuideInfo->IsGuiding();
 }
 
@@ -73,7 +93,7 @@ void MineView::OnViewClosed()
     UIView::OnViewClosed();
     Timers().StopTimer(TickerName);
     Events().Broadcast(GameDataEvents::BATTLE_CONTINUE);
-    Player().ExitMine();
+    ExitMine();
     StopEffects();
     HideRewards();
 }

@@ -22,6 +22,11 @@ namespace Game::inline Views
 /// screen skips to that change, so a spent tool always pays.
 class MineView : public UIView
 {
+public:
+    /// From the moment the screen has opened until it has closed; the audio module keeps the growth sound silent then.
+    static bool IsInMine();
+
+private:
     using Type = MineTool::Type;
 
     struct Dig
@@ -36,6 +41,9 @@ class MineView : public UIView
         Drilling,
         Dug, ///< The store has mined, and the rewards are still owed.
     };
+
+    static void EnterMine();
+    static void ExitMine();
 
     void RegisterHandlers(HandlerTable& handlers) override;
     void OnViewOpenAnimationBegin() override;
