@@ -25,7 +25,7 @@ namespace
 class Answers : public GameQueries
 {
     bool IsGuiding() const override { return Player().GuideInfo && Player().GuideInfo->IsGuiding(); }
-    bool IsInMine() const override { return MineView::IsInMine(); }
+    bool IsInMine() const override { return MinePresence::Get().IsInMine(); }
     std::string Word(std::string_view key) const override { return Configs::Word(key); }
 };
 

@@ -22,29 +22,9 @@ constexpr const char* TickerName = "MineViewTicker";
 constexpr int TickMilliseconds = 100;
 constexpr int RewardTicks = 10;
 
-struct Presence : Service<Presence>
-{
-    bool InMine = false;
-};
-
 }
 
 DORVO_COMPONENT(MineView);
-
-bool MineView::IsInMine()
-{
-    return Presence::Get().InMine;
-}
-
-void MineView::EnterMine()
-{
-    Presence::Get().InMine = true;
-}
-
-void MineView::ExitMine()
-{
-    Presence::Get().InMine = false;
-}
 
 void MineView::RegisterHandlers(HandlerTable& handlers)
 {
@@ -78,7 +58,7 @@ void MineView::OnViewOpenAnimationEnd()
 void MineView::OnViewOpened()
 {
     Events().Broadcast(GameDataEvents::BATTLE_PAUSE);
-    EnterMine();
+    MinePresence::Get().EnterMine();
     m_doClientGuide |= Player().GuideInfo->IsGuiding();
 }
 
@@ -93,7 +73,7 @@ void MineView::OnViewClosed()
     UIView::OnViewClosed();
     Timers().StopTimer(TickerName);
     Events().Broadcast(GameDataEvents::BATTLE_CONTINUE);
-    ExitMine();
+    MinePresence::Get().ExitMine();
     StopEffects();
     HideRewards();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Service.h"
 #include "Game/Views/Mine/MineTool.h"
 #include "Game/Views/View.h"
 
@@ -16,17 +17,25 @@ class UIScrollRect;
 namespace Game::inline Views
 {
 
+/// Whether the player is in the mine: from the moment its screen has opened until it has closed. The audio module keeps
+/// the growth sound silent then.
+class MinePresence : public Service<MinePresence>
+{
+public:
+    void EnterMine() { m_isInMine = true; }
+    void ExitMine() { m_isInMine = false; }
+    bool IsInMine() const { return m_isInMine; }
+
+private:
+    bool m_isInMine = false;
+};
+
 /// The mine: the dig window, the tools and automatic mining. The battle rests while it is open.
 ///
 /// One dig or automatic run goes on at a time. Its animations lead up to the change in the store, and closing the
 /// screen skips to that change, so a spent tool always pays.
 class MineView : public UIView
 {
-public:
-    /// From the moment the screen has opened until it has closed; the audio module keeps the growth sound silent then.
-    static bool IsInMine();
-
-private:
     using Type = MineTool::Type;
 
     struct Dig
@@ -41,9 +50,6 @@ private:
         Drilling,
         Dug, ///< The store has mined, and the rewards are still owed.
     };
-
-    static void EnterMine();
-    static void ExitMine();
 
     void RegisterHandlers(HandlerTable& handlers) override;
     void OnViewOpenAnimationBegin() override;

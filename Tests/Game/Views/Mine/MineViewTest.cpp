@@ -156,7 +156,7 @@ TEST_F(MineViewTest, AGrowthInTheMineCountsWithoutItsSoundAndTheSoundComesBackOn
     {
         if (!inMine)
             Close();
-        EXPECT_EQ(MineView::IsInMine(), inMine);
+        EXPECT_EQ(MinePresence::Get().IsInMine(), inMine);
         Events().Broadcast(GameDataEvents::PROP_CHANGE);
         Step(3);
         EXPECT_EQ(growthSounds(), inMine ? 0 : 1) << inMine;
