@@ -35,8 +35,8 @@ TEST_F(ItemLooksTest, EachQualityHasItsFrameAndColourAndAnyOtherTakesTheFirstOne
 
 TEST_F(ItemLooksTest, AnItemShowsItsOwnIconInTheFrameOfItsQuality)
 {
-    for (const auto& [id, look] : {std::pair(1, ResIcon{"icon_gold", "ui_bg_13"}),
-                                   std::pair(2, ResIcon{"icon_gem", "ui_bg_11"})})
+    for (const auto& [id, look] :
+         {std::pair(1, ResIcon{"icon_gold", "ui_bg_13"}), std::pair(2, ResIcon{"icon_gem", "ui_bg_11"})})
     {
         EXPECT_EQ(Looks().GetItemIcon(id), look) << id;
         EXPECT_EQ(Looks().GetResIcon(id), look) << id;

@@ -147,8 +147,9 @@ TEST_F(MineViewTest, TheAdsOfAToolRunOutForTheDay)
 TEST_F(MineViewTest, AGrowthInTheMineCountsWithoutItsSoundAndTheSoundComesBackOnLeaving)
 {
     const auto growthSounds = [] {
-        return std::ranges::count_if(Scene::Get().Find("[AudioManager]")->GetComponentsInChildren<AudioSource>(),
-                                     [](const auto& source) { return source->Clip && source->Clip->Name() == "etfx_grow"; });
+        return std::ranges::count_if(
+            Scene::Get().Find("[AudioManager]")->GetComponentsInChildren<AudioSource>(),
+            [](const auto& source) { return source->Clip && source->Clip->Name() == "etfx_grow"; });
     };
     RunUntil([&] { return growthSounds() == 0; });
     Listen({GameDataEvents::COMBAT_CHANGED});
