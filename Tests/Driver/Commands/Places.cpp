@@ -24,17 +24,11 @@ Rect Inked(const SceneObject& node, Text& text)
     {
     case TextAlignment::TopLeft:
     case TextAlignment::Left:
-    case TextAlignment::BottomLeft:
-        rect.Max.x = rect.Min.x + width;
-        break;
+    case TextAlignment::BottomLeft: rect.Max.x = rect.Min.x + width; break;
     case TextAlignment::TopRight:
     case TextAlignment::Right:
-    case TextAlignment::BottomRight:
-        rect.Min.x = rect.Max.x - width;
-        break;
-    default:
-        rect.Min.x = rect.Center().x - width / 2;
-        rect.Max.x = rect.Min.x + width;
+    case TextAlignment::BottomRight: rect.Min.x = rect.Max.x - width; break;
+    default: rect.Min.x = rect.Center().x - width / 2; rect.Max.x = rect.Min.x + width;
     }
     return rect;
 }
