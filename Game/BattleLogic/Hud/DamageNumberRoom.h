@@ -18,8 +18,8 @@ inline constexpr float NumberSwell = 1.2F;
 /// A number that is showing, local to the numbers' parent.
 struct NumberFlight
 {
-    Vec2 Start; ///< where its text starts: its hit and its lane
-    Vec2 Size;  ///< its text at its largest
+    Vec2 Start;                     ///< where its text starts: its hit and its lane
+    Vec2 Size;                      ///< its text at its largest
     std::span<const float> Heights; ///< how high above its start its text stands, every FlightStep of its life
     size_t Now = 0;                 ///< the steps that it has flown
 };

@@ -258,8 +258,11 @@ TEST_F(DamageTest, EveryNumberShowsThroughItsHoldApartFromTheOthersInsideItsRoom
         int FramesApart; ///< between two hits, and one more after every other hit
         bool Apart;      ///< whether every number can still have a place of its own
     };
-    for (const Case& each : {Case{{420, -120}, 6, true}, {{-135, -60}, 6, true}, {{120, -100}, 6, true},
-                             {{120, -100}, 1, false}, {{420, -120}, 0, false}})
+    for (const Case& each : {Case{{420, -120}, 6, true},
+                             {{-135, -60}, 6, true},
+                             {{120, -100}, 6, true},
+                             {{120, -100}, 1, false},
+                             {{420, -120}, 0, false}})
     {
         SCOPED_TRACE(testing::Message() << each.Hit.x << " every " << each.FramesApart);
         std::vector<Shown> shown;

@@ -153,7 +153,8 @@ TEST_F(ScreenFitTest, TheHoardOfALostSnowRushOpensBelowTheDefeatTip)
     ASSERT_TRUE(Shows("DorvoMainView/_LoseTipsGameObj"));
     for (const Ref<Text>& words : At("DorvoMainView/_LoseTipsGameObj").GetComponentsInChildren<Text>())
     {
-        for (const Rect& hoard : {At("SnowDungeonRewardView/Title").Parent()->ScreenRect(), Frame("SnowDungeonRewardView")})
+        for (const Rect& hoard :
+             {At("SnowDungeonRewardView/Title").Parent()->ScreenRect(), Frame("SnowDungeonRewardView")})
             EXPECT_FALSE(Overlap(words->Node().ScreenRect(), hoard)) << words->GetText();
     }
 }
