@@ -37,6 +37,8 @@ Vec2 Reach(Vec2 size, const NumberFlight& other)
 Vec2 PlaceNumber(const Rect& room, Vec2 hit, Vec2 size, std::span<const float> heights,
                  const std::vector<NumberFlight>& showing)
 {
+    if (heights.empty())
+        return {0, 0};
     const auto [lowest, highest] = std::ranges::minmax(heights);
     // The offsets that keep the text inside at its lowest and at its highest.
     const Vec2 low = room.Min - hit + size * 0.5F - Vec2{0, lowest};
