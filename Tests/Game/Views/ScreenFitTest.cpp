@@ -209,13 +209,15 @@ TEST_F(ScreenFitTest, TheBlessingFingerLeavesTheLevelBarAndTheBossRushPanelWhole
         EXPECT_FALSE(Overlap(finger, At(panel).ScreenRect())) << panel;
 }
 
-TEST_F(ScreenFitTest, TheIdleRewardsFingerLeavesTheButtonsBesideWhole)
+TEST_F(ScreenFitTest, TheIdleRewardsFingerLeavesItsCaptionTheLevelAndTheButtonsBesideWhole)
 {
     WriteTable("levelUnlock", R"({"43": {"unlockType": -1}, "47": {"unlockType": -1}, "50": {"unlockType": -1},
                                   "52": {"unlockType": -1}})");
     Launch();
     ASSERT_TRUE(Shows("DorvoMainView/ActivityBtn"));
     const Rect finger = At("DorvoMainView/_LineGuideGameObj/Hand").ScreenRect();
+    for (const char* text : {"DorvoMainView/LineBtn/Caption", "DorvoMainView/RoleInfoBtn/Level"})
+        EXPECT_FALSE(Overlap(finger, At(text).ScreenRect())) << text;
     for (const char* button : {"DorvoMainView/ActivityBtn", "DorvoMainView/TaskBtn"})
     {
         const SceneObject& whole = At(button);
