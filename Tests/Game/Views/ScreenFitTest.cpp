@@ -4,6 +4,7 @@
 #include "Game/Data/Hero/PropLevelInfo.h"
 #include "Game/Data/Items/PartnerInfo.h"
 #include "Game/Views/Common/MsgPopView.h"
+#include "Game/Views/Dungeons/SnowDungeonRewardView.h"
 #include "Game/Views/Idle/OfflineRewardView.h"
 #include "Game/Views/Passes/ActivityCenterView.h"
 #include "Game/Views/Role/RoleChildView.h"
@@ -140,6 +141,21 @@ TEST_F(ScreenFitTest, ThePowerBannerLeavesTheTitleAndCloseButtonOfAnOpenDialogWh
         Run(2);
         Screens().CloseView(Screens().GetOpenedViewByName(view));
         Settle();
+    }
+}
+
+TEST_F(ScreenFitTest, TheHoardOfALostSnowRushOpensBelowTheDefeatTip)
+{
+    Launch();
+    Main().StartSnowDungeonBattle();
+    // A new hero falls long before the time is up.
+    RunUntil([] { return Screens().GetOpenedView<SnowDungeonRewardView>() && !Screens().HaveProcessingView(); });
+    ASSERT_TRUE(Shows("DorvoMainView/_LoseTipsGameObj"));
+    for (const Ref<Text>& words : At("DorvoMainView/_LoseTipsGameObj").GetComponentsInChildren<Text>())
+    {
+        for (const Rect& hoard :
+             {At("SnowDungeonRewardView/Title").Parent()->ScreenRect(), Frame("SnowDungeonRewardView")})
+            EXPECT_FALSE(Overlap(words->Node().ScreenRect(), hoard)) << words->GetText();
     }
 }
 
