@@ -109,10 +109,13 @@ struct Order
     int Price = 0;
     OrderState State = OrderState::PENDING;
     std::string UserId;
+    /// Said only by a back end that settles: a save of the account holds its goods.
+    bool SettledBySave = false;
 
     void MapJson(JsonFields& fields)
     {
         fields("Id", Id)("PurchaseItemId", PurchaseItemId)("Price", Price)("State", State)("UserId", UserId);
+        fields.Optional("SettledBySave", SettledBySave);
     }
 };
 
