@@ -266,6 +266,9 @@ void TheWholeLoadIsTooLargeAndTheWalletAnswers(SettledOrdersTest& test, const Ho
         EXPECT_FALSE(Screens().GetOpenedView<MainBottomView>()) << "the load waits for the wallet";
     test.Heal();
     test.WaitForStartUp();
+    // What the wallet's next upload would put over its save, had it started afresh.
+    Player().OnGetResource(ResourceType::Gold, 5, 0);
+    test.Upload();
 }
 
 const Case Cases[] = {
@@ -482,7 +485,7 @@ const Case Cases[] = {
      [](SettledOrdersTest& test, const Holdings& before) {
          TheWholeLoadIsTooLargeAndTheWalletAnswers(test, before, Fault::NotFound);
      },
-     Holdings::Of(1)},
+     Holdings::Of(1), 0, 5},
     // Against a back end of the first protocol, where the journal keeps the record.
     {"AShipAnswerLostThenEveryLookupAnswered404",
      [](SettledOrdersTest& test, const Holdings& /*before*/) {
@@ -504,7 +507,7 @@ const Case Cases[] = {
      [](SettledOrdersTest& test, const Holdings& before) {
          TheWholeLoadIsTooLargeAndTheWalletAnswers(test, before, Fault::None);
      },
-     Holdings::Of(1), 0, 0, BackEndKind::FirstProtocol},
+     Holdings::Of(1), 0, 5, BackEndKind::FirstProtocol},
     {"AnOlderWalletTextRetriedAfterTheGrantAgainstTheFirstProtocol",
      AnOlderWalletTextRetriedAfterTheGrantThenSavesFailAndAKill, Holdings::Of(1), 0, 5, BackEndKind::FirstProtocol},
     {"TheJournalCannotBeWrittenWhenShipAllDeliversAnOrderItNeverHeld",
