@@ -238,8 +238,9 @@ void AnEarlierGameRemembersAPaidOrder(SettledOrdersTest& test)
 /// Kills the start-up once its deliveries are granted and before any save holds them.
 void StartAndKillBeforeTheSave(SettledOrdersTest& test, double gems)
 {
-    test.Fail([](const RequestInfo& request) { return SettledOrdersTest::IsSave(request) ? Fault::ServerError
-                                                                                         : Fault::None; });
+    test.Fail([](const RequestInfo& request) {
+        return SettledOrdersTest::IsSave(request) ? Fault::ServerError : Fault::None;
+    });
     test.Begin();
     test.RunUntil([&] { return Screens().GetOpenedView<MainBottomView>() && SettledOrdersTest::Held().Gems >= gems; });
     test.Run(2);
@@ -256,7 +257,7 @@ void TheWholeLoadIsTooLargeAndTheWalletAnswers(SettledOrdersTest& test, const Ho
     test.Fail([fault](const RequestInfo& request) {
         if (request.Method != "GET" || !request.Path.starts_with("/v1/data/"))
             return Fault::None;
-        return request.Path == "/v1/data/" ? Fault::TooLarge
+        return request.Path == "/v1/data/"             ? Fault::TooLarge
                : request.Path == "/v1/data/AssetsInfo" ? fault
                                                        : Fault::None;
     });
