@@ -1,5 +1,5 @@
-#include "Engine/Layouts/LayoutsAhead.h"
 #include "Framework/Runtime/ResourceManagement/AssetPreloadManager.h"
+#include "Engine/Layouts/LayoutsAhead.h"
 #include "Tests/Support/RuntimeTest.h"
 
 namespace Tests
@@ -28,7 +28,8 @@ TEST_F(AssetPreloadManagerTest, BuildsTheScreensWhileTheGameStartsAndLeavesABrok
 {
     Await(Preloaded().Startup());
     TakeErrors(); // of the shaders and materials, which this test has none of
-    RunUntil([] { return LayoutsAhead::Get().IsRead(Entry("ShopView")) && LayoutsAhead::Get().IsRead(Entry("MailView")); });
+    RunUntil(
+        [] { return LayoutsAhead::Get().IsRead(Entry("ShopView")) && LayoutsAhead::Get().IsRead(Entry("MailView")); });
     Step(2);
     const size_t loaded = AssetSystem::Get().LoadedCount();
 
