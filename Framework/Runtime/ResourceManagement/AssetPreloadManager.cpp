@@ -54,7 +54,7 @@ Task<> AssetPreloadManager::BuildScreensAhead(std::vector<AssetEntry> screens)
         }
         catch (const std::exception&)
         {
-            // Its first opening builds it again, and reports the failure where it always has.
+            continue; // its first opening builds it again, and reports the failure where it always has
         }
         if (std::optional<ExpandedLayout> unused = LayoutsAhead::Get().Take(screen)) // its template was there already
             LayoutsAhead::Get().Release(std::move(*unused));
