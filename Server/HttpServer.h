@@ -47,8 +47,8 @@ public:
     std::string Origin() const;
 
 private:
-    class Connections;
-    std::unique_ptr<Connections> m_connections;
+    class Listener;
+    std::unique_ptr<Listener> m_listener;
 };
 
 }
