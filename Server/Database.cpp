@@ -135,7 +135,9 @@ std::optional<std::string> LogDamage(const std::string& log)
     if (log.size() <= HeadSize)
         return std::nullopt;
     const auto bigEndian = [&](size_t at) {
-        const auto byte = [&](size_t offset) { return static_cast<uint32_t>(static_cast<unsigned char>(log[at + offset])); };
+        const auto byte = [&](size_t offset) {
+            return static_cast<uint32_t>(static_cast<unsigned char>(log[at + offset]));
+        };
         return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
     };
     const uint32_t magic = bigEndian(0);
@@ -192,8 +194,8 @@ void KeepDamagedLogAside(const std::filesystem::path& file)
         fmt::format("{}.damaged-{}", log.string(), std::chrono::system_clock::now().time_since_epoch().count());
     std::ofstream out(aside, std::ios::binary);
     if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush())
-        throw std::runtime_error(fmt::format("its log is damaged ({}), and it cannot be kept aside in {}", *damage,
-                                             aside.string()));
+        throw std::runtime_error(
+            fmt::format("its log is damaged ({}), and it cannot be kept aside in {}", *damage, aside.string()));
     fmt::print(stderr,
                "The log of the saved games in {} is damaged: {}. It is kept as it was in {}, and the back end starts "
                "from what could be read.\n",

@@ -304,10 +304,7 @@ private:
             m_sessions.at(id)->ReadBody();
     }
 
-    void Waits(HttpSession& session) override
-    {
-        m_admission.Waits(session.Id(), session.WasAnswered(), Clock::now());
-    }
+    void Waits(HttpSession& session) override { m_admission.Waits(session.Id(), session.WasAnswered(), Clock::now()); }
 
     bool MayReadLongBody(HttpSession& session) override
     {
