@@ -4,6 +4,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <sqlite3.h>
@@ -190,8 +191,10 @@ void KeepDamagedLogAside(const std::filesystem::path& file)
     const auto damage = LogDamage(bytes);
     if (!damage)
         return;
-    const std::filesystem::path aside =
-        fmt::format("{}.damaged-{}", log.string(), std::chrono::system_clock::now().time_since_epoch().count());
+    const auto moment = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    std::filesystem::path aside = fmt::format("{}.damaged-{:%Y%m%dT%H%M%SZ}", log.string(), moment);
+    for (int another = 2; std::filesystem::exists(aside); ++another)
+        aside = fmt::format("{}.damaged-{:%Y%m%dT%H%M%SZ}-{}", log.string(), moment, another);
     std::ofstream out(aside, std::ios::binary);
     if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush())
         throw std::runtime_error(
