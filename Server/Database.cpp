@@ -281,17 +281,37 @@ void Database::Commit(SQLite::Transaction& transaction) const
     transaction.commit();
 }
 
-void Database::ExpectWithinLimits(const std::string& userId)
+Database::Usage Database::Kept(const std::string& userId, const std::string& from, const std::string& to)
 {
-    SQLite::Statement usage(*m_sql, "SELECT count(*), total(length(CAST(text AS BLOB))) FROM saves WHERE user_id = ?");
-    SQLite::bind(usage, userId);
-    usage.executeStep();
-    const auto names = static_cast<size_t>(usage.getColumn(0).getInt64());
-    const auto bytes = static_cast<size_t>(usage.getColumn(1).getDouble());
-    if (names > MostNames || bytes > MostBytes)
+    const bool all = from.empty() && to.empty();
+    SQLite::Statement kept(*m_sql, all ? "SELECT count(*), total(length(CAST(text AS BLOB))) FROM saves "
+                                         "WHERE user_id = ?1"
+                                       : "SELECT count(*), total(length(CAST(text AS BLOB))) FROM saves "
+                                         "WHERE user_id = ?1 AND name >= ?2 AND name < ?3");
+    SQLite::bind(kept, userId);
+    if (!all)
+    {
+        kept.bind(2, from);
+        kept.bind(3, to);
+    }
+    kept.executeStep();
+    return {static_cast<size_t>(kept.getColumn(0).getInt64()), static_cast<size_t>(kept.getColumn(1).getDouble())};
+}
+
+Database::Usage Database::UsageOf(const std::string& userId)
+{
+    if (const auto known = m_usage.find(userId); known != m_usage.end())
+        return known->second;
+    return Kept(userId, "", "");
+}
+
+void Database::ExpectWithinLimits(const Usage& usage)
+{
+    if (usage.Names > MostNames || usage.Bytes > MostBytes)
         throw OverLimit(fmt::format("an account keeps at most {} stores and {} MiB, and this would make {} stores and "
                                     "{:.1f} MiB",
-                                    MostNames, MostBytes >> 20, names, static_cast<double>(bytes) / (1 << 20)));
+                                    MostNames, MostBytes >> 20, usage.Names,
+                                    static_cast<double>(usage.Bytes) / (1 << 20)));
 }
 
 Database::~Database() = default;
@@ -318,16 +338,24 @@ std::optional<std::string> Database::FindUser(const std::string& sessionId)
 void Database::Save(const std::string& userId, const std::string& name, const std::string& text)
 {
     SQLite::Transaction whole(*m_sql);
-    Write(userId, name, text);
-    ExpectWithinLimits(userId);
+    Usage usage = UsageOf(userId);
+    Write(userId, name, text, usage);
+    ExpectWithinLimits(usage);
     Commit(whole);
+    m_usage[userId] = usage;
 }
 
-void Database::Write(const std::string& userId, const std::string& name, const std::string& text)
+void Database::Write(const std::string& userId, const std::string& name, const std::string& text, Usage& usage)
 {
     // The game keeps one copy of a store's unreadable text; older games named theirs after the moment.
     if (name.ends_with(KeptCopySuffix))
+    {
+        usage -= Kept(userId, name + ".", name + "/");
         Run(*m_sql, "DELETE FROM saves WHERE user_id = ? AND name > ? AND name < ?", userId, name + ".", name + "/");
+    }
+    usage -= Kept(userId, name, name + '\0');
+    usage.Names += 1;
+    usage.Bytes += text.size();
     Run(*m_sql, "INSERT INTO saves VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET text = excluded.text", userId, name,
         text);
 }
@@ -383,14 +411,19 @@ std::vector<Order> Database::Unsettled(const std::string& userId)
 void Database::SaveAll(const std::string& userId, const std::map<std::string, std::string>& texts,
                        const std::vector<std::string>& settledOrderIds)
 {
+    // Each name is a store of its own, so so many are too many whatever the account keeps.
+    if (texts.size() > MostNames)
+        ExpectWithinLimits({texts.size(), 0});
     SQLite::Transaction whole(*m_sql);
+    Usage usage = UsageOf(userId);
     for (const auto& [name, text] : texts)
-        Write(userId, name, text);
+        Write(userId, name, text, usage);
     for (const std::string& orderId : settledOrderIds)
         Run(*m_sql, "UPDATE orders SET settled = 1 WHERE user_id = ? AND id = ? AND state = ?", userId, orderId,
             Finished);
-    ExpectWithinLimits(userId);
+    ExpectWithinLimits(usage);
     Commit(whole);
+    m_usage[userId] = usage;
 }
 
 std::string Database::BackEndId()

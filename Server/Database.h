@@ -91,7 +91,6 @@ public:
     std::string BackEndId();
 
 private:
-    void Write(const std::string& userId, const std::string& name, const std::string& text);
     static Order OrderOf(const std::string& userId, const std::vector<std::string>& row);
 
     struct FileIdentity
@@ -105,11 +104,28 @@ private:
     /// Throws once either file has been removed or replaced since the start, for then a change would be lost.
     void ExpectFilesInPlace() const;
     void Commit(SQLite::Transaction& transaction) const;
-    void ExpectWithinLimits(const std::string& userId);
+    struct Usage
+    {
+        size_t Names = 0;
+        size_t Bytes = 0;
+        Usage& operator-=(const Usage& other)
+        {
+            Names -= other.Names;
+            Bytes -= other.Bytes;
+            return *this;
+        }
+    };
+    /// The stores of the user whose names are in [from, to), or all of them when both are empty.
+    Usage Kept(const std::string& userId, const std::string& from, const std::string& to);
+    Usage UsageOf(const std::string& userId);
+    void Write(const std::string& userId, const std::string& name, const std::string& text, Usage& usage);
+    static void ExpectWithinLimits(const Usage& usage);
 
     std::filesystem::path m_file;
     std::array<FileIdentity, 2> m_identity;
     std::unique_ptr<SQLite::Database> m_sql;
+    /// What each account that has saved keeps, so that a save need not read all of its texts; set after each commit.
+    std::map<std::string, Usage> m_usage;
 };
 
 }

@@ -28,6 +28,9 @@ using Tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 using ErrorCode = boost::system::error_code;
 
+/// What a call that cannot fail in a way that matters answers.
+void Ignore(const ErrorCode&) {}
+
 constexpr const char* Loopback = "127.0.0.1";
 /// How long accepting rests when no descriptor can be had and no connection can make room.
 constexpr std::chrono::milliseconds AcceptRest{250};
@@ -180,7 +183,7 @@ private:
         asio::dispatch(m_io, [this, until] {
             m_stopping = true;
             ErrorCode ignored;
-            m_acceptor.close(ignored);
+            Ignore(m_acceptor.close(ignored));
             m_acceptRest.cancel();
             m_watch.cancel();
             for (const Session& session : Sessions())
@@ -250,7 +253,7 @@ private:
             if (error)
                 return MakeRoom() ? Accept() : RestAccepting();
             ErrorCode ignored;
-            socket.set_option(Tcp::no_delay(true), ignored);
+            Ignore(socket.set_option(Tcp::no_delay(true), ignored));
             const uint64_t id = ++m_lastId;
             const auto session = std::make_shared<HttpSession>(id, std::move(socket), *this, m_limits);
             m_sessions.emplace(id, session);

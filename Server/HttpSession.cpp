@@ -16,6 +16,9 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using ErrorCode = boost::system::error_code;
 
+/// What a call that cannot fail in a way that matters answers.
+void Ignore(const ErrorCode&) {}
+
 /// How long a connection that is closed after an answer still takes what its client sends, so that the client reads
 /// the answer before it hears of the close.
 constexpr std::chrono::seconds Lingering{1};
@@ -110,7 +113,7 @@ void HttpSession::Close()
         return;
     m_state = Phase::Closed;
     ErrorCode ignored;
-    m_stream.socket().close(ignored);
+    Ignore(m_stream.socket().close(ignored));
     // The buffers, the parser and the answer stay: the operations under way end with an error soon, and they go
     // with the session once the last of them has.
     m_owner.Closed(*this);
@@ -300,7 +303,7 @@ void HttpSession::WriteSome()
 void HttpSession::Linger()
 {
     ErrorCode ignored;
-    m_stream.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+    Ignore(m_stream.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored));
     if (m_owner.Stopping())
         return Close();
     m_state = Phase::Lingering;

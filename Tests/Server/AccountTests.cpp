@@ -155,6 +155,11 @@ TEST_F(ServerTest, AnAccountKeepsABoundedNumberOfStoresAndBytes)
     EXPECT_FALSE(large.AllData().contains("L4"));
     EXPECT_EQ(large.Save("L3", "smaller").Status, 200);
     EXPECT_EQ(large.Save("L4", seven).Status, 200) << "once the account holds less";
+    // A kept copy replaces the store's older ones, which then count no more.
+    const std::string three(3 << 20, 'c');
+    EXPECT_EQ(large.Save("L0.unreadable.20250101", three).Status, 200);
+    EXPECT_EQ(large.Save("L0.unreadable", three).Status, 200);
+    EXPECT_EQ(large.Save("L1.unreadable", three).Status, 413);
 }
 
 }
