@@ -72,7 +72,16 @@ bool Admission::AskPlace(Id id)
 void Admission::BodyMoved(Id id, Clock::time_point now)
 {
     if (const auto entry = m_entries.find(id); entry != m_entries.end())
+    {
+        entry->second.BodyArriving = true;
         entry->second.BodyMoved = now;
+    }
+}
+
+void Admission::BodyRead(Id id)
+{
+    if (const auto entry = m_entries.find(id); entry != m_entries.end())
+        entry->second.BodyArriving = false;
 }
 
 void Admission::ReleasePlace(Id id)
@@ -80,6 +89,7 @@ void Admission::ReleasePlace(Id id)
     if (const auto entry = m_entries.find(id); entry != m_entries.end() && entry->second.HasPlace)
     {
         entry->second.HasPlace = false;
+        entry->second.BodyArriving = false;
         --m_placesTaken;
     }
 }
@@ -91,7 +101,7 @@ std::vector<Admission::Id> Admission::StalledBodies(Clock::time_point now) const
         return stalled;
     for (const auto& [id, entry] : m_entries)
     {
-        if (entry.HasPlace && entry.BodyMoved <= now - m_bounds.Stalled)
+        if (entry.HasPlace && entry.BodyArriving && entry.BodyMoved <= now - m_bounds.Stalled)
             stalled.push_back(id);
     }
     return stalled;

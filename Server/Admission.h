@@ -46,6 +46,8 @@ public:
     /// A long body may be read now, or waits for a place.
     bool AskPlace(Id id);
     void BodyMoved(Id id, Clock::time_point now);
+    /// Its body has arrived whole. It keeps its place until it is answered, but can no longer stall.
+    void BodyRead(Id id);
     void ReleasePlace(Id id);
     bool AnyWaitsForPlace() const { return !m_waiting.empty(); }
     /// While a body waits for a place, those with one that have not moved for a while.
@@ -69,6 +71,7 @@ private:
         bool WasAnswered = false;
         Clock::time_point Since;
         bool HasPlace = false;
+        bool BodyArriving = false;
         Clock::time_point BodyMoved;
         size_t Answer = 0;
         Clock::time_point AnswerMoved;

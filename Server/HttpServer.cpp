@@ -326,6 +326,7 @@ private:
     void RequestRead(HttpSession& session, Request request, bool isLong) override
     {
         m_admission.Serves(session.Id());
+        m_admission.BodyRead(session.Id());
         m_workers->Push({session.Id(), std::move(request), isLong});
     }
 

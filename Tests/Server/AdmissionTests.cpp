@@ -51,7 +51,10 @@ TEST(AdmissionTest, LongBodiesTakeFewPlacesAndAnArrivingOneIsLetInBeforeAStalled
     EXPECT_TRUE(admission.GrantPlaces([](Admission::Id) { return 100; }).empty()) << "no place is free";
 
     admission.BodyMoved(1, Start + 300ms);
+    admission.BodyMoved(2, Start);
     EXPECT_THAT(admission.StalledBodies(Start + 300ms), ElementsAre(2)) << "only while others wait";
+    admission.BodyRead(2);
+    EXPECT_TRUE(admission.StalledBodies(Start + 300ms).empty()) << "a body read whole waits for its answer";
     admission.Close(2);
     EXPECT_THAT(admission.GrantPlaces([](Admission::Id id) { return id == 4 ? 100 : 0; }), ElementsAre(4));
     admission.ReleasePlace(1);
