@@ -334,6 +334,8 @@ private:
     {
         // A long body's place bounds the memory that the body takes, so it is held until the request is answered.
         m_admission.ReleasePlace(session.Id());
+        // An answer under way, a refusal too, is not cut to make room for a new connection.
+        m_admission.Serves(session.Id());
         m_admission.Answers(session.Id(), bytes, Clock::now());
         for (const uint64_t stalled : m_admission.AnswersThatGiveWay(session.Id(), Clock::now()))
             CloseSession(stalled);

@@ -81,6 +81,26 @@ TEST_F(ServerTest, ALongSaveIsTakenBesideACrowdOfShortRequests)
     crowding = false;
 }
 
+TEST_F(ServerTest, LongSavesBeyondTheirPlacesAreAllTakenThoughTheyWaitForTheWorkers)
+{
+    // Each body has arrived long before its turn at a worker comes, which is no stall.
+    m_server.reset();
+    m_options.Limits.Stalled = 10ms;
+    m_server.emplace(m_options);
+    std::atomic<int> saved = 0;
+    {
+        std::vector<std::jthread> savers;
+        for (int saver = 0; saver < 12; ++saver)
+        {
+            savers.emplace_back([&, saver] {
+                Player player(m_server->BaseAddress(), fmt::format("saver {}", saver));
+                saved += player.Save("Large", std::string(2'000'000, 'l')).Status == 200 ? 1 : 0;
+            });
+        }
+    }
+    EXPECT_EQ(saved, 12);
+}
+
 TEST_F(ServerTest, AStopEndsWhileClientsStreamRequests)
 {
     const std::string sessionId = LogIn("streamer").SessionId;
