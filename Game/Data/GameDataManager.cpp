@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Tasks/Waits.h"
-#include "Framework/Runtime/Audio/AudioManager.h"
 #include "Framework/Runtime/EventBus.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/Activities/ActivityInfo.h"
@@ -234,7 +233,6 @@ Task<bool> GameDataManager::GMClearAllGameDataAsync()
 void GameDataManager::OnPropChanged()
 {
     HeroInfo->HeroPropInfo.RefreshHeroProp();
-    Audio().PlaySound("etfx_grow");
     Events().Broadcast(GameDataEvents::COMBAT_CHANGED);
 }
 

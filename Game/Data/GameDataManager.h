@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Core/Maths.h"
 #include "Engine/Core/OrderedMap.h"
 #include "Framework/Runtime/GameModule.h"
 #include "Game/Data/PlayerStores.h"
@@ -11,13 +10,6 @@ namespace Game::inline Data
 {
 
 class DataUploader;
-
-/// The two sprites of an item cell.
-struct ResIcon
-{
-    std::string IconName;
-    std::string QualityIconName;
-};
 
 /// The player: loads the stores from the back end, uploads those that change, and rolls them over.
 /// Nothing is uploaded until every store has loaded, so a save that cannot be read is never overwritten.
@@ -59,24 +51,6 @@ public:
     /// Reporting hooks, which record nothing.
     void ReportGetAssets(int /*id*/, double /*count*/, int /*pathType*/) {}
     void ReportUseAssets(int /*id*/, double /*count*/, int /*pathType*/) {}
-
-    /// By the id of an asset.
-    ResIcon GetResIcon(int rewardType) const { return GetItemIcon(rewardType); }
-    ResIcon GetItemIcon(int id) const;
-
-    /// A quality that is not 1 to 6 counts as 1.
-    std::string GetQualityIcon(int quality) const;
-    std::string GetQualityName(int quality) const;
-    Color GetQualityColor(int quality) const;
-
-    /// The rare items that the player has obtained and not yet been shown. Common ones are not noted.
-    void AddNewItems(int id);
-    const std::vector<int>& GetNewItems() const { return m_newItems; }
-    void ClearNewItems() { m_newItems.clear(); }
-
-    void EnterMine() { m_isInMine = true; }
-    void ExitMine() { m_isInMine = false; }
-    bool IsInMine() const { return m_isInMine; }
 
     /// What the debug reset and a store started afresh leave on the back end: the next load starts the store anew.
     static const std::string ClearedText;
@@ -121,8 +95,6 @@ private:
     void CatchUpSixClocks();
 
     Ref<DataUploader> m_uploader;
-    std::vector<int> m_newItems;
-    bool m_isInMine = false;
 };
 
 inline GameDataManager& Player()

@@ -103,13 +103,8 @@ void DorvoDungeonSystem::OnBattleFail(BattleFailType type)
     if (type == BattleFailType::TimeOut)
         Audio().PlaySound("etfx_timebend");
     ExitLevel();
-    const bool told = OnLost();
-    // The tip says the run was lost, so it goes when the main line comes back.
-    const auto back = [this] {
-        m_view->Shows().HideLoseTip();
-        m_view->ReturnToMainLineAsync(false).Forget();
-    };
-    m_view->Shows().PlayBattleFailShow({this, back}, !told);
+    OnLost();
+    m_view->Shows().PlayBattleFailShow({this, [this] { m_view->ReturnToMainLineAsync(false).Forget(); }});
 }
 
 void DorvoDungeonSystem::OnRoleDead()

@@ -38,9 +38,8 @@ protected:
     /// The last wave is cleared. It must leave the level, and then return to the main line.
     virtual void OnWon() = 0;
 
-    /// The level has been left, and the defeat is about to be shown. Answers whether a pop-up of its own now tells how
-    /// the run ended, in place of the defeat tip.
-    virtual bool OnLost() { return false; }
+    /// The level has been left, and the defeat is about to be shown.
+    virtual void OnLost() {}
 
     /// What the run's panel shows.
     virtual Binding Caption() const = 0;

@@ -16,11 +16,7 @@ public:
 
 private:
     void OnWon() override;
-    bool OnLost() override
-    {
-        GetDungeonReward();
-        return true;
-    }
+    void OnLost() override { GetDungeonReward(); }
     Binding Caption() const override;
 
     void OnEnemyHurt(double damage);

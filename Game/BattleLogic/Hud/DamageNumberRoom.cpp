@@ -1,9 +1,10 @@
 #include "Game/BattleLogic/Hud/DamageNumberRoom.h"
 
-#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace Game::inline BattleLogic
@@ -14,61 +15,81 @@ namespace
 /// Between two numbers.
 constexpr float Gap = 12;
 
-/// Places beside this many of the nearest numbers are looked at; the rest are too far to matter.
-constexpr size_t Nearest = 6;
+/// Lanes beside this many of the nearest numbers are tried; further ones are too far to matter.
+constexpr size_t Nearest = 8;
+
+/// Lanes are also tried at these steps across the room, where no number stands yet.
+constexpr float Stride = 24;
 
 float Fit(float value, float low, float high)
 {
     return std::max(low, std::min(value, high));
 }
 
+/// The half-sizes that two numbers keep apart.
+Vec2 Reach(Vec2 size, const NumberFlight& other)
+{
+    return (size + other.Size) * 0.5F + Gap;
 }
 
-Rect NumberPath(Vec2 hit, Vec2 offset, Vec2 size)
-{
-    const auto at = [&](Vec2 middle) {
-        return Rect{{middle.x - size.x / 2, middle.y + LeapLow - size.y / 2},
-                    {middle.x + size.x / 2, middle.y + LeapHigh + size.y / 2}};
-    };
-    const Rect near = at(hit + offset);
-    const Rect far = at(hit + offset * NumberSwell);
-    return {glm::min(near.Min, far.Min), glm::max(near.Max, far.Max)};
 }
 
-NumberPlace PlaceNumber(const Rect& room, Vec2 hit, Vec2 size, const std::vector<Rect>& showing)
+Vec2 PlaceNumber(const Rect& room, Vec2 hit, Vec2 size, std::span<const float> heights,
+                 const std::vector<NumberFlight>& showing)
 {
-    const Rect home = NumberPath(hit, {0, 0}, size);
-    // Both the offset and the offset swollen must keep the path inside.
-    const Vec2 low = room.Min - home.Min;
-    const Vec2 high = room.Max - home.Max;
-    const auto inside = [&](Vec2 offset) {
-        return Vec2{Fit(offset.x, std::max(low.x, low.x / NumberSwell), std::min(high.x, high.x / NumberSwell)),
-                    Fit(offset.y, std::max(low.y, low.y / NumberSwell), std::min(high.y, high.y / NumberSwell))};
-    };
-    const auto clear = [&](Vec2 offset) {
-        const Rect path = NumberPath(hit, offset, size);
-        return std::ranges::none_of(showing, [&](const Rect& other) { return !path.Intersection(other).IsEmpty(); });
+    if (heights.empty())
+        return {0, 0};
+    const auto [lowest, highest] = std::ranges::minmax(heights);
+    // The offsets that keep the text inside at its lowest and at its highest.
+    const Vec2 low = room.Min - hit + size * 0.5F - Vec2{0, lowest};
+    const Vec2 high = room.Max - hit - size * 0.5F - Vec2{0, highest};
+    const auto inside = [&](Vec2 offset) { return Vec2{Fit(offset.x, low.x, high.x), Fit(offset.y, low.y, high.y)}; };
+
+    // How much, added up over the steps at which both show, it would lie over the others.
+    const auto covered = [&](Vec2 offset) {
+        const Vec2 start = hit + offset;
+        float area = 0;
+        for (const NumberFlight& other : showing)
+        {
+            const Vec2 reach = Reach(size, other);
+            const float across = reach.x - std::abs(start.x - other.Start.x);
+            if (across <= 0.01F)
+                continue;
+            for (size_t step = 0; step < heights.size() && other.Now + step < other.Heights.size(); ++step)
+            {
+                const float y = start.y + heights[step];
+                const float otherY = other.Start.y + other.Heights[other.Now + step];
+                area += across * std::max(0.0F, reach.y - std::abs(y - otherY));
+            }
+        }
+        return area;
     };
 
-    if (clear(inside({0, 0})))
-        return {inside({0, 0}), {}};
+    if (covered(inside({0, 0})) == 0)
+        return inside({0, 0});
 
-    std::vector<const Rect*> near;
-    for (const Rect& other : showing)
+    std::vector<const NumberFlight*> near;
+    for (const NumberFlight& other : showing)
         near.push_back(&other);
-    const auto distance = [&](const Rect* other) { return Length(other->Center() - home.Center()); };
+    const auto distance = [&](const NumberFlight* other) { return glm::length(other->Start - hit); };
     std::ranges::sort(near, {}, distance);
     near.resize(std::min(near.size(), Nearest));
 
-    // Beside a number is just left or right of it, or just above or below it.
+    // Beside a number, level with it, or anywhere across the room.
     std::vector<float> columns{0};
     std::vector<float> rows{0};
-    for (const Rect* other : near)
+    for (const NumberFlight* other : near)
     {
-        columns.insert(columns.end(), {other->Min.x - Gap - home.Max.x, other->Max.x + Gap - home.Min.x});
-        rows.insert(rows.end(), {other->Min.y - Gap - home.Max.y, other->Max.y + Gap - home.Min.y});
+        const Vec2 reach = Reach(size, *other);
+        columns.insert(columns.end(), {other->Start.x - reach.x - hit.x, other->Start.x + reach.x - hit.x});
+        rows.push_back(other->Start.y - hit.y);
     }
-    // Nearest first.
+    for (float column = low.x; column <= high.x; column += Stride)
+        columns.push_back(column);
+    for (float row = low.y; row <= high.y; row += Stride)
+        rows.push_back(row);
+
+    // Nearest first, so that of lanes that lie as little over the others, the nearest wins.
     std::vector<std::pair<float, Vec2>> offsets;
     offsets.reserve(columns.size() * rows.size());
     for (const float column : columns)
@@ -79,19 +100,22 @@ NumberPlace PlaceNumber(const Rect& room, Vec2 hit, Vec2 size, const std::vector
             offsets.emplace_back(glm::dot(offset, offset), offset);
         }
     }
-    std::ranges::sort(offsets, {}, &std::pair<float, Vec2>::first);
-    const auto found = std::ranges::find_if(offsets, clear, &std::pair<float, Vec2>::second);
-    NumberPlace place{found == offsets.end() ? inside({0, 0}) : found->second, {}};
-    if (found == offsets.end())
+    std::ranges::sort(offsets, [](const auto& a, const auto& b) {
+        return std::tie(a.first, a.second.x, a.second.y) < std::tie(b.first, b.second.x, b.second.y);
+    });
+    Vec2 best = offsets.front().second;
+    float least = covered(best);
+    for (const auto& [distanceSquared, offset] : offsets)
     {
-        const Rect path = NumberPath(hit, place.Offset, size);
-        for (size_t i = 0; i < showing.size(); ++i)
+        if (least == 0)
+            break;
+        if (const float area = covered(offset); area < least)
         {
-            if (!path.Intersection(showing[i]).IsEmpty())
-                place.Crowded.push_back(i);
+            least = area;
+            best = offset;
         }
     }
-    return place;
+    return best;
 }
 
 }

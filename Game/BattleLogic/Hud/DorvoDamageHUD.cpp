@@ -1,9 +1,9 @@
 #include "Game/BattleLogic/Hud/DorvoDamageHUD.h"
 
 #include "Engine/Animation/ClipPlayer.h"
+#include "Engine/Assets/AssetSystem.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/UI/Graphics/Text.h"
-#include "Game/BattleLogic/Hud/DamageNumberRoom.h"
 #include "Game/BattleLogic/Manager/DorvoBattleManager.h"
 #include "Game/Utility/BigNumbers.h"
 
@@ -48,36 +48,47 @@ void DorvoDamageHUD::ShowDamage(double damage, bool isCritical)
     m_size = Vec2{static_cast<float>(text.size()) * CharacterWidth * em, LineHeight * em} * Largest;
     shown.SetText(std::move(text));
     (isCritical ? m_whiteText : m_redText)->SetText("");
-    SetLane({0, 0});
-    m_leap->GetComponent<ClipPlayer>()->Play(isCritical ? "clip_damage_critical" : "clip_damage");
+    const std::string_view clip = isCritical ? "clip_damage_critical" : "clip_damage";
+    m_leap->GetComponent<ClipPlayer>()->Play(clip);
+    ReadLeap(*AssetSystem::Get().Load<Clip>(clip));
 
     Node().SetScale(1);
+    SetLane({0, 0});
     m_passTime = 0;
     m_isInAnimation = true;
 }
 
+void DorvoDamageHUD::ReadLeap(const Clip& clip)
+{
+    const auto leap = std::ranges::find_if(clip.Tracks(), [](const Clip::BoundTrack& track) {
+        return track.Target == "." && track.Values.Key() == TrackKey::Position;
+    });
+    m_heights.clear();
+    for (double time = 0; time < m_moveTime + m_idleTime + FlightStep; time += FlightStep)
+    {
+        const float height = leap == clip.Tracks().end() ? 0 : leap->Values.VectorAt(time).y;
+        // The swell grows the leap too, and lasts a little past its own time while it shrinks back.
+        m_heights.push_back(height * (time <= m_moveTime + FlightStep ? NumberSwell : 1));
+    }
+}
+
 void DorvoDamageHUD::SetLane(Vec2 offset)
 {
-    m_leap->Parent()->SetLocalPosition(offset);
+    m_lane = offset;
+    FollowLane();
 }
 
-Rect DorvoDamageHUD::Path() const
+void DorvoDamageHUD::FollowLane()
 {
-    const Vec2 hit = Node().LocalPosition();
-    const Vec2 lane = m_leap->Parent()->LocalPosition();
-    Rect path = NumberPath(hit, lane, m_size);
-    // Below where its text is now, it has passed.
-    const float now = hit.y + (lane.y + m_leap->LocalPosition().y) * Node().Scale().y;
-    path.Min.y = std::max(path.Min.y, now - m_size.y / 2);
-    return path;
+    m_leap->Parent()->SetLocalPosition(m_lane / Node().Scale().x);
 }
 
-void DorvoDamageHUD::Finish()
+NumberFlight DorvoDamageHUD::Flight() const
 {
-    Node().SetScale(1);
-    m_isInAnimation = false;
-    m_passTime = 0;
-    Battle().DamageHUDDead(*this);
+    return {.Start = Node().LocalPosition() + m_lane,
+            .Size = m_size,
+            .Heights = m_heights,
+            .Now = static_cast<size_t>(m_passTime / FlightStep)};
 }
 
 void DorvoDamageHUD::Update()
@@ -88,9 +99,15 @@ void DorvoDamageHUD::Update()
     if (m_passTime <= m_moveTime)
         Node().SetScale(static_cast<float>(1 + Swell * Ratio(m_passTime, m_moveTime)));
     else if (m_passTime > m_moveTime + m_idleTime)
-        Finish();
+    {
+        Node().SetScale(1);
+        m_isInAnimation = false;
+        m_passTime = 0;
+        Battle().DamageHUDDead(*this);
+    }
     else if (Node().Scale().x > 1)
         Node().SetScale(Node().Scale() - static_cast<float>(Swell * Ratio(m_passTime - m_moveTime, m_idleTime)));
+    FollowLane();
 }
 
 void DorvoDamageHUD::Clear()

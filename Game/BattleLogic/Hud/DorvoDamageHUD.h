@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Game/BattleLogic/Entities/DorvoEntiyBase.h"
+#include "Game/BattleLogic/Hud/DamageNumberRoom.h"
 
 namespace Engine
 {
+class Clip;
 class Text;
 }
 
@@ -23,14 +25,14 @@ public:
     /// Its text at its largest, as last shown.
     Vec2 Size() const { return m_size; }
 
-    /// Where its text starts, from where it was hit.
+    /// How high above its start its text stands, every FlightStep of its life.
+    std::span<const float> Heights() const { return m_heights; }
+
+    /// Where its text starts, from where it was hit. Its swell grows the text there, and does not carry it away.
     void SetLane(Vec2 offset);
 
-    /// What is left of its leap: from where its text is now up to where the leap ends, local to its parent.
-    Rect Path() const;
-
-    /// Ends it now, as its time would.
-    void Finish();
+    /// Where it goes from now on, local to its parent.
+    NumberFlight Flight() const;
 
     void Clear() override;
     void Describe(Fields& fields) override;
@@ -38,6 +40,8 @@ public:
 private:
     void OnCreated() override;
     void Update() override;
+    void ReadLeap(const Clip& clip);
+    void FollowLane();
 
     Ref<Text> m_whiteText;
     Ref<Text> m_redText;
@@ -46,6 +50,8 @@ private:
     double m_idleTime = 0.4;
 
     Vec2 m_size{0, 0};
+    Vec2 m_lane{0, 0};
+    std::vector<float> m_heights;
 
     bool m_isInAnimation = false;
     double m_passTime = 0;

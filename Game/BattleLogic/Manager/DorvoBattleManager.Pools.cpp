@@ -102,20 +102,14 @@ Task<> DorvoBattleManager::BornDanmageTextBarAsync(Vec2 position, double damage,
 
 void DorvoBattleManager::MakeRoomFor(DorvoDamageHUD& hud)
 {
-    std::vector<Ref<DorvoDamageHUD>> others;
-    std::vector<Rect> paths;
+    std::vector<NumberFlight> flights;
     for (const Ref<DorvoDamageHUD>& other : m_damgeHUDList)
     {
         if (other && other.Get() != &hud && other->IsInAnimation())
-        {
-            others.push_back(other);
-            paths.push_back(other->Path());
-        }
+            flights.push_back(other->Flight());
     }
-    const NumberPlace place = PlaceNumber(m_background->GetNumberRoom(), hud.Node().LocalPosition(), hud.Size(), paths);
-    for (const size_t crowded : place.Crowded)
-        others.at(crowded)->Finish();
-    hud.SetLane(place.Offset);
+    const Rect room = m_background->GetNumberRoom();
+    hud.SetLane(PlaceNumber(room, hud.Node().LocalPosition(), hud.Size(), hud.Heights(), flights));
 }
 
 Task<Ref<DorvoEffect>> DorvoBattleManager::TakeEffectAsync(std::string effectName)

@@ -139,7 +139,7 @@ public:
     Task<> BornHurtEffectAsync(Ref<DorvoActorBase> parent, std::string effectName, Action onFinish = {});
     Task<> BornDanmageTextBarAsync(Vec2 position, double damage, bool isCritical);
 
-    /// Moves a new number to where it can be read beside the others, and ends those that leave it no room.
+    /// Moves a new number to where it can be read beside the others.
     void MakeRoomFor(DorvoDamageHUD& hud);
 
     void RangeSkillDamage(Vec2 center, int skillId);

@@ -45,10 +45,9 @@ void BattleShows::PlayCommonMaskShow(Action onFinish)
     m_commonTweener = Fade(*m_commonMask, 0, 0.5).SetDelay(0.3).OnComplete({this, finish});
 }
 
-void BattleShows::PlayBattleFailShow(Action onFinish, bool withTip)
+void BattleShows::PlayBattleFailShow(Action onFinish)
 {
-    if (withTip)
-        PlayLoseTipShow();
+    PlayLoseTipShow();
     Show(*m_loseMaskImg, 0);
     const auto finish = [this, onFinish = std::move(onFinish)] {
         m_loseMaskImg->Node().SetActive(false);
@@ -68,12 +67,6 @@ void BattleShows::PlayLoseTipShow()
     m_loseTips->GetComponentInChildren<ClipPlayer>()->Play();
     m_loseTweener.Kill();
     m_loseTweener = Tween::Timer(*this, 1.5).OnComplete({this, [this] { m_loseTips->SetActive(false); }});
-}
-
-void BattleShows::HideLoseTip()
-{
-    m_loseTweener.Kill();
-    m_loseTips->SetActive(false);
 }
 
 void BattleShows::PlayWinTipShow()

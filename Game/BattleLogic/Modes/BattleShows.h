@@ -26,11 +26,8 @@ public:
     /// Blacks the stage out for a moment, and fades it in again.
     void PlayCommonMaskShow(Action onFinish);
 
-    /// The defeat tip over a blink of black. The tip outlasts `onFinish`; without `withTip`, only the black shows.
-    void PlayBattleFailShow(Action onFinish, bool withTip = true);
-
-    /// Takes the defeat tip down before its time.
-    void HideLoseTip();
+    /// The defeat tip over a blink of black. The tip outlasts `onFinish`: it stays its whole time over what follows.
+    void PlayBattleFailShow(Action onFinish);
     void PlayWinTipShow();
 
     /// Whether a mask lies over the stage.

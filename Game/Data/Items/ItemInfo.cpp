@@ -1,6 +1,7 @@
 #include "Game/Data/Items/ItemInfo.h"
 
 #include "Game/Data/GameDataManager.h"
+#include "Game/Views/Common/ItemLooks.h"
 
 #include <algorithm>
 
@@ -63,7 +64,7 @@ ItemData& ItemInfo::AddCopies(int id, int count, int pathType)
 {
     ItemData& item = m_items.At(id);
     if (!item.IsOwned())
-        Player().AddNewItems(id);
+        Looks().AddNewItems(id);
     item.Count = ToInt(static_cast<double>(item.Count) + count);
     Player().ReportGetAssets(id, count, pathType);
     return item;

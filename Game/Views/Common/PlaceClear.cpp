@@ -133,16 +133,36 @@ struct Taken
     std::vector<Rect> Pieces;
 };
 
+bool IsShown(const Ref<UIView>& other, const UIView& view)
+{
+    return other && other.Get() != &view && other->Node().Name != Banner && other->Node().IsActiveInHierarchy();
+}
+
+/// A pop-up's backdrop dims every screen of the layers below it, and they take no touches while it is open: what they
+/// show waits, and is not kept clear of. Answers the lowest layer that is read.
+UILayer ReadFrom(const UIView& view)
+{
+    UILayer lowest = UILayer::Default;
+    for (const Ref<UIView>& other : Screens().OpenedViews())
+    {
+        const Ref<SceneObject> backdrop = IsShown(other, view) ? other->Node().Find(Backdrop) : nullptr;
+        if (backdrop && backdrop->IsActiveInHierarchy() && other->GetLayer() <= view.GetLayer())
+            lowest = std::max(lowest, other->GetLayer());
+    }
+    return lowest;
+}
+
 Taken Find(const UIView& view)
 {
     Taken taken;
+    const UILayer readFrom = ReadFrom(view);
     for (const Ref<UIView>& other : Screens().OpenedViews())
     {
-        if (!other || other.Get() == &view || other->Node().Name == Banner || !other->Node().IsActiveInHierarchy())
+        if (!IsShown(other, view))
             continue;
         if (other->GetLayer() >= view.GetLayer())
             Collect(other->Node(), other->Node(), Depth, taken.Popups);
-        else
+        else if (other->GetLayer() >= readFrom)
             CollectRead(other->Node(), other->Node(), taken.Pieces);
     }
     return taken;

@@ -12,8 +12,8 @@ namespace Game::inline Views
 namespace
 {
 
-/// The gate of each page. Only pages with content have a tab.
-constexpr std::array UnlockList{15, 15, 32};
+/// The gate of each page. The last two pages have no content: choosing one keeps the page that is shown.
+constexpr std::array UnlockList{15, 15, 32, 60, 61};
 
 }
 
@@ -81,6 +81,8 @@ void GearView::FillToggles()
 
 void GearView::FillPage(bool animated)
 {
+    if (m_gearType > GearType::Relic)
+        return;
     const bool showsRelics = m_gearType == GearType::Relic;
     RefreshView(Bind().Show("_GearGameObj", !showsRelics).Show("_RelicGameObj", showsRelics));
     if (showsRelics)

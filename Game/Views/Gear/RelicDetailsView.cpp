@@ -92,7 +92,8 @@ void RelicDetailsView::Fill()
     card.Text("_CountTxt", cost < 0 ? Dashes : held + "/" + CommonUtils::DoubleToString(cost));
     card.Text("_ResTxt", held).Image("_ResImg", coin).Image("_HaveImg", coin);
     card.Text("_UpBtnTxt", Word(level < RelicInfo::MaxLevel ? "HeroUp" : "LevelMax"));
-    card.Button("UpBtn").Gray(!relics.CanUpRelic(id)).Button("EquipBtn").Gray(!CanWear(id));
+    card.Button("UpBtn").Gray(!relics.CanUpRelic(id));
+    card.Button("EquipBtn", Word(relics.IsWorn(id) ? "Equiped" : "Equip")).Gray(!CanWear(id));
     RefreshView(card);
 }
 

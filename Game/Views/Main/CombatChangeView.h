@@ -5,13 +5,15 @@
 namespace Game::inline Views
 {
 
-/// Always open and mostly unseen: shows each change of the hero's combat power for a moment, over all of its layer.
+/// Always open and mostly unseen: shows each change of the hero's combat power for a moment, over all of its layer, and
+/// sounds each growth of the hero's stats.
 class CombatChangeView : public UIView
 {
     void OnViewOpenAnimationBegin() override;
     void Update() override;
 
     void OnCombatChanged() { RefreshCombatView(true); }
+    void OnPropChanged();
     void RefreshCombatView(bool show);
     /// A banner that already shows stays where it is while that is clear.
     void Place(bool stay);

@@ -26,8 +26,8 @@ struct Mode
     void (*Open)() = nullptr;
 };
 
-/// Only modes that open something have a card.
-constexpr std::array<Mode, 2> Modes = {{
+/// The last two are lands that open nothing yet: their cards stay locked, and have pictures of their own.
+constexpr std::array<Mode, 4> Modes = {{
     {.Gate = 30,
      .Backdrop = "ui_bg_54",
      .Coin = ResourceType::Pix,
@@ -40,6 +40,8 @@ constexpr std::array<Mode, 2> Modes = {{
      .Figures = {"juese_25_p", "guai_05_p"},
      .HasNews = [] { return Player().InstituteInfo->RedPoint(); },
      .Open = [] { Screens().OpenView<InstituteView>(); }},
+    {.Gate = 54, .Backdrop = "explore_card_isle"},
+    {.Gate = 55, .Backdrop = "explore_card_gate"},
 }};
 
 Binding Card(const Mode& mode)

@@ -227,12 +227,18 @@ TEST_F(DamageTest, RelicsBuffPartnersAndFireVolleysAfterASkill)
     EXPECT_EQ(std::ranges::count(OtherHits(2, Attack()), 0.15), 3);
 }
 
-TEST_F(DamageTest, NumbersOfQuickHitsStayApartInsideTheirRoomEvenBeyondTheEdge)
+TEST_F(DamageTest, EveryNumberShowsThroughItsHoldApartFromTheOthersInsideItsRoom)
 {
     EnterStage();
     const DorvoBattleBackground& stage = *Ring->Node().GetComponent<DorvoBattleBackground>();
-    const SceneObject& numbers = stage.GetDamageHUDParent();
+    SceneObject& numbers = stage.GetDamageHUDParent();
     const Rect room = stage.Node().Require("NumberRoom").ScreenRect();
+    // It ends on the first frame past its swell and hold.
+    constexpr int Frames = 40;
+    // Once its template has loaded, a number shows in the frame of its hit.
+    Battle().BornDanmageTextBarAsync({0, 0}, 1, false).Forget();
+    RunUntil([&] { return !numbers.Children().empty(); });
+    Step(Frames);
 
     // Where a number's text is drawn now, not the box that holds it.
     const auto drawn = [](Text& text) {
@@ -240,33 +246,60 @@ TEST_F(DamageTest, NumbersOfQuickHitsStayApartInsideTheirRoomEvenBeyondTheEdge)
         const Vec2 middle = text.Node().ScreenPosition();
         return Rect{middle - half, middle + half};
     };
-    // Beyond the right edge, on the far left, and where a crowd of hits leaves no room: each many times.
-    for (const Vec2 hit : {Vec2{420, -120}, Vec2{-135, -60}, Vec2{120, -100}})
+    struct Shown
     {
-        for (int hitCount = 0; hitCount < 40; ++hitCount)
-        {
-            Battle().BornDanmageTextBarAsync(hit, 1.5e9 * (hitCount + 1), hitCount % 3 == 0).Forget();
-            Step(hitCount % 4);
-            std::vector<Rect> shown;
-            for (const SceneObject* number : numbers.Children())
+        Ref<DorvoDamageHUD> Number;
+        int Frames = 0;
+    };
+    // Beyond the right edge, on the far left and before the hero, at a quick pace; then floods, some hits in one frame.
+    struct Case
+    {
+        Vec2 Hit;
+        int FramesApart; ///< between two hits, and one more after every other hit
+        bool Apart;      ///< whether every number can still have a place of its own
+    };
+    for (const Case& each : {Case{{420, -120}, 6, true},
+                             {{-135, -60}, 6, true},
+                             {{120, -100}, 6, true},
+                             {{120, -100}, 1, false},
+                             {{420, -120}, 0, false}})
+    {
+        SCOPED_TRACE(testing::Message() << each.Hit.x << " every " << each.FramesApart);
+        std::vector<Shown> shown;
+        const auto step = [&](int hitCount) {
+            std::vector<Rect> texts;
+            for (Shown& number : shown)
             {
-                if (!number->GetComponent<DorvoDamageHUD>()->IsInAnimation())
-                    continue;
-                for (const Ref<Text>& text : number->GetComponentsInChildren<Text>())
+                ++number.Frames;
+                for (const Ref<Text>& text : number.Number->Node().GetComponentsInChildren<Text>())
                 {
                     if (!text->GetText().empty())
-                        shown.push_back(drawn(*text));
+                        texts.push_back(drawn(*text));
                 }
             }
-            for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t i = 0; i < texts.size(); ++i)
             {
-                EXPECT_EQ(shown[i].Intersection(room), shown[i]) << hit.x << ' ' << hitCount;
-                for (size_t j = 0; j < i; ++j)
-                    EXPECT_TRUE(shown[i].Intersection(shown[j]).IsEmpty())
-                        << hit.x << ' ' << hitCount << ' ' << i << ' ' << j;
+                EXPECT_EQ(texts[i].Intersection(room), texts[i]) << hitCount;
+                for (size_t j = 0; j < i && each.Apart; ++j)
+                    EXPECT_TRUE(texts[i].Intersection(texts[j]).IsEmpty()) << hitCount << ' ' << i << ' ' << j;
             }
+            Step();
+            std::erase_if(shown, [&](const Shown& number) {
+                if (number.Number->IsInAnimation())
+                    return false;
+                EXPECT_GE(number.Frames, Frames - 1) << hitCount;
+                return true;
+            });
+        };
+        for (int hitCount = 0; hitCount < 40; ++hitCount)
+        {
+            Battle().BornDanmageTextBarAsync(each.Hit, 1.5e9 * (hitCount + 1), hitCount % 3 == 0).Forget();
+            shown.push_back({numbers.Children().back()->GetComponent<DorvoDamageHUD>()});
+            for (int frame = 0; frame < each.FramesApart + hitCount % 2; ++frame)
+                step(hitCount);
         }
-        Step(60);
+        while (!shown.empty())
+            step(40);
     }
 }
 

@@ -156,23 +156,28 @@ TEST_F(DungeonTest, TheCountdownToTheKeysGoesOnPastSix)
                 testing::AnyOf(testing::EndsWith("23:59:57"), testing::EndsWith("23:59:58")));
 }
 
-TEST_F(DungeonTest, TheDefeatTipLeavesWithTheRunAndGivesWayToTheHoard)
+TEST_F(DungeonTest, TheDefeatTipShowsItsWholeTimeAfterEveryLostRun)
 {
     Play();
     const SceneObject& tip = Main->Child("_LoseTipsGameObj");
-    Main->StartBossDungeonBattle(1);
-    RunUntil([&] { return tip.IsActive(); });
-    RunUntil([] { return Battle().GetBattleType() == DorvoBattleType::Level; });
-    EXPECT_FALSE(tip.IsActive());
+    // Its 1.5 s in frames, as its timer counts them, from the defeat on.
+    const auto framesShown = [&] {
+        RunUntil([&] { return tip.IsActive(); });
+        int frames = 0;
+        for (; tip.IsActive() && frames < 200; ++frames)
+            Step();
+        return frames;
+    };
 
-    // A lost snow rush pays, and its pop-up tells how the run went.
+    // The main line comes back sooner, and the tip stays over it.
+    Main->StartBossDungeonBattle(1);
+    EXPECT_NEAR(framesShown(), 90, 1);
+    EXPECT_EQ(Battle().GetBattleType(), DorvoBattleType::Level);
+
+    // A lost snow rush pays, and its pop-up opens while the tip shows.
     Main->StartSnowDungeonBattle();
-    RunUntil([] { return static_cast<bool>(Screens().GetOpenedView<SnowDungeonRewardView>()); });
-    for (int frame = 0; frame < 120; ++frame)
-    {
-        EXPECT_FALSE(tip.IsActive()) << frame;
-        Step();
-    }
+    EXPECT_NEAR(framesShown(), 90, 1);
+    EXPECT_TRUE(Screens().GetOpenedView<SnowDungeonRewardView>());
 }
 
 TEST_F(DungeonTest, SnowTiersFollowTheDamageAndAKillPaysTheLast)

@@ -4,6 +4,7 @@
 #include "Game/Data/Hero/PropLevelInfo.h"
 #include "Game/Data/Items/PartnerInfo.h"
 #include "Game/Views/Common/MsgPopView.h"
+#include "Game/Views/Dungeons/SnowDungeonRewardView.h"
 #include "Game/Views/Idle/OfflineRewardView.h"
 #include "Game/Views/Passes/ActivityCenterView.h"
 #include "Game/Views/Role/RoleChildView.h"
@@ -143,6 +144,21 @@ TEST_F(ScreenFitTest, ThePowerBannerLeavesTheTitleAndCloseButtonOfAnOpenDialogWh
     }
 }
 
+TEST_F(ScreenFitTest, TheHoardOfALostSnowRushOpensBelowTheDefeatTip)
+{
+    Launch();
+    Main().StartSnowDungeonBattle();
+    // A new hero falls long before the time is up.
+    RunUntil([] { return Screens().GetOpenedView<SnowDungeonRewardView>() && !Screens().HaveProcessingView(); });
+    ASSERT_TRUE(Shows("DorvoMainView/_LoseTipsGameObj"));
+    for (const Ref<Text>& words : At("DorvoMainView/_LoseTipsGameObj").GetComponentsInChildren<Text>())
+    {
+        for (const Rect& hoard :
+             {At("SnowDungeonRewardView/Title").Parent()->ScreenRect(), Frame("SnowDungeonRewardView")})
+            EXPECT_FALSE(Overlap(words->Node().ScreenRect(), hoard)) << words->GetText();
+    }
+}
+
 TEST_F(ScreenFitTest, AToastAndThePowerBannerLeaveWhatIsReadOnThePageBelowWhole)
 {
     WriteTable("levelUnlock", R"({"46": {"unlockType": -1}, "47": {"unlockType": -1}})");
@@ -193,13 +209,15 @@ TEST_F(ScreenFitTest, TheBlessingFingerLeavesTheLevelBarAndTheBossRushPanelWhole
         EXPECT_FALSE(Overlap(finger, At(panel).ScreenRect())) << panel;
 }
 
-TEST_F(ScreenFitTest, TheIdleRewardsFingerLeavesTheButtonsBesideWhole)
+TEST_F(ScreenFitTest, TheIdleRewardsFingerLeavesItsCaptionTheLevelAndTheButtonsBesideWhole)
 {
     WriteTable("levelUnlock", R"({"43": {"unlockType": -1}, "47": {"unlockType": -1}, "50": {"unlockType": -1},
                                   "52": {"unlockType": -1}})");
     Launch();
     ASSERT_TRUE(Shows("DorvoMainView/ActivityBtn"));
     const Rect finger = At("DorvoMainView/_LineGuideGameObj/Hand").ScreenRect();
+    for (const char* text : {"DorvoMainView/LineBtn/Caption", "DorvoMainView/RoleInfoBtn/Level"})
+        EXPECT_FALSE(Overlap(finger, At(text).ScreenRect())) << text;
     for (const char* button : {"DorvoMainView/ActivityBtn", "DorvoMainView/TaskBtn"})
     {
         const SceneObject& whole = At(button);

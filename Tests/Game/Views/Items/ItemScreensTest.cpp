@@ -3,6 +3,7 @@
 #include "Game/Data/Relics/RelicInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Views/Common/MsgPopView.h"
+#include "Game/Views/Gear/GearView.h"
 #include "Game/Views/Gear/RelicDetailsView.h"
 #include "Game/Views/Partners/PartnerInfoView.h"
 #include "Game/Views/Skills/SkillInfoView.h"
@@ -63,6 +64,34 @@ TEST_F(ItemScreensTest, APartnersCardTakesEmptyTagsAndACostOfNothing)
     const auto& card = Open<PartnerInfoView>();
     EXPECT_EQ(TextOf(card, "TagGrid/TypeTxt"), Tables().GetPartnerTag(2)->Name);
     EXPECT_EQ(TextOf(card, "SliderCountTxt"), "0/0");
+}
+
+TEST_F(ItemScreensTest, TheGearPagesWithoutContentKeepTheShownPageOnceTheirTabsOpen)
+{
+    SetGate(60, true);
+    SetGate(61, true);
+    auto& view = Open<GearView>();
+    Click(view, "TglGroup,2");
+    const SceneObject& list = view.Child("GearVScrollRect").Require("Content");
+    const auto shown = [&] {
+        std::vector<std::string> texts{TextOf(view, "_AdditionTxt")};
+        for (const SceneObject* cell : list.Children())
+            texts.push_back(cell->Require("_LevelTxt").GetComponent<Text>()->GetText());
+        return texts;
+    };
+    const std::vector<std::string> armour = shown();
+
+    for (const char* page : {"TglGroup,4", "TglGroup,5"})
+    {
+        Click(view, page);
+        EXPECT_FALSE(Screens().GetOpenedView<MsgPopView>()) << page;
+        // A change of the data rebuilds the shown page as it was.
+        Events().Broadcast(GameDataEvents::GAME_DATA_CHANGED, std::string("GearInfo"));
+        Step();
+        EXPECT_TRUE(view.Child("_GearGameObj").IsActive()) << page;
+        EXPECT_FALSE(view.Child("_RelicGameObj").IsActive()) << page;
+        EXPECT_EQ(shown(), armour) << page;
+    }
 }
 
 TEST_F(ItemScreensTest, RelicDetailsKeepNoIndexFromTheLastOpeningOrBeyondTheList)

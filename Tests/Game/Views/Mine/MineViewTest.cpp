@@ -1,5 +1,6 @@
 #include "Game/Views/Mine/MineView.h"
 
+#include "Engine/Audio/AudioSource.h"
 #include "Game/Data/Offers/CardInfo.h"
 #include "Tests/Game/Views/Mine/MineScreenTest.h"
 
@@ -141,6 +142,28 @@ TEST_F(MineViewTest, TheAdsOfAToolRunOutForTheDay)
     Run(1);
     EXPECT_EQ(Held(ResourceType::Bomb), 0);
     EXPECT_FALSE(Mine().Bricks.At(6).IsEmpty());
+}
+
+TEST_F(MineViewTest, AGrowthInTheMineCountsWithoutItsSoundAndTheSoundComesBackOnLeaving)
+{
+    const auto growthSounds = [] {
+        return std::ranges::count_if(
+            Scene::Get().Find("[AudioManager]")->GetComponentsInChildren<AudioSource>(),
+            [](const auto& source) { return source->Clip && source->Clip->Name() == "etfx_grow"; });
+    };
+    RunUntil([&] { return growthSounds() == 0; });
+    Listen({GameDataEvents::COMBAT_CHANGED});
+    for (const bool inMine : {true, false})
+    {
+        if (!inMine)
+            Close();
+        EXPECT_EQ(MinePresence::Get().IsInMine(), inMine);
+        Events().Broadcast(GameDataEvents::PROP_CHANGE);
+        Step(3);
+        EXPECT_EQ(growthSounds(), inMine ? 0 : 1) << inMine;
+        EXPECT_THAT(TakeEvents(), ElementsAre("CombatChanged")) << inMine;
+        RunUntil([&] { return growthSounds() == 0; });
+    }
 }
 
 }

@@ -1,12 +1,11 @@
-#include "Game/Data/GameDataManager.h"
+#include "Game/Views/Common/ItemLooks.h"
 
 #include "Game/Configs/GameConfigManager.h"
-#include "Game/Data/Wallet/AssetsInfo.h"
 #include "Game/Utility/CommonUtils.h"
 
 #include <algorithm>
 
-namespace Game::inline Data
+namespace Game::inline Views
 {
 namespace
 {
@@ -29,53 +28,28 @@ const QualityLook& LookOf(int quality)
 
 }
 
-double GameDataManager::GetRes(ResourceType type) const
-{
-    return AssetsInfo->GetRes(type);
-}
-
-bool GameDataManager::OnGetAssets(int itemId, double value, int pathType)
-{
-    return AssetsInfo->OnGetAssets(itemId, value, pathType);
-}
-
-bool GameDataManager::OnGetResource(ResourceType type, double value, int pathType)
-{
-    return OnGetAssets(static_cast<int>(type), value, pathType);
-}
-
-void GameDataManager::UseRes(ResourceType rewardType, double value, int /*pathType*/)
-{
-    AssetsInfo->UseRes(rewardType, value);
-}
-
-void GameDataManager::UseResAndNotSave(ResourceType rewardType, double value)
-{
-    AssetsInfo->UseResAndNotSave(rewardType, value);
-}
-
-ResIcon GameDataManager::GetItemIcon(int id) const
+ResIcon ItemLooks::GetItemIcon(int id) const
 {
     const AssetsConfig& asset = *Tables().GetAsset(id);
     return {asset.Icon, GetQualityIcon(asset.Quality)};
 }
 
-std::string GameDataManager::GetQualityIcon(int quality) const
+std::string ItemLooks::GetQualityIcon(int quality) const
 {
     return LookOf(quality).Frame;
 }
 
-std::string GameDataManager::GetQualityName(int quality) const
+std::string ItemLooks::GetQualityName(int quality) const
 {
     return CommonUtils::GetQualityString(quality);
 }
 
-Color GameDataManager::GetQualityColor(int quality) const
+Color ItemLooks::GetQualityColor(int quality) const
 {
     return Color::FromBytes(LookOf(quality).Tint);
 }
 
-void GameDataManager::AddNewItems(int id)
+void ItemLooks::AddNewItems(int id)
 {
     if (Tables().GetAsset(id)->Quality >= LowestNotedQuality && std::ranges::count(m_newItems, id) == 0)
         m_newItems.push_back(id);
