@@ -281,37 +281,26 @@ void Database::Commit(SQLite::Transaction& transaction) const
     transaction.commit();
 }
 
-Database::Usage Database::Kept(const std::string& userId, const std::string& from, const std::string& to)
+Database::Holdings Database::HoldingsOf(const std::string& userId)
 {
-    const bool all = from.empty() && to.empty();
-    SQLite::Statement kept(*m_sql, all ? "SELECT count(*), total(length(CAST(text AS BLOB))) FROM saves "
-                                         "WHERE user_id = ?1"
-                                       : "SELECT count(*), total(length(CAST(text AS BLOB))) FROM saves "
-                                         "WHERE user_id = ?1 AND name >= ?2 AND name < ?3");
-    SQLite::bind(kept, userId);
-    if (!all)
-    {
-        kept.bind(2, from);
-        kept.bind(3, to);
-    }
-    kept.executeStep();
-    return {static_cast<size_t>(kept.getColumn(0).getInt64()), static_cast<size_t>(kept.getColumn(1).getDouble())};
-}
-
-Database::Usage Database::UsageOf(const std::string& userId)
-{
-    if (const auto known = m_usage.find(userId); known != m_usage.end())
+    if (const auto known = m_holdings.find(userId); known != m_holdings.end())
         return known->second;
-    return Kept(userId, "", "");
+    Holdings held;
+    for (const auto& row : Run(*m_sql, "SELECT name, length(CAST(text AS BLOB)) FROM saves WHERE user_id = ?", userId))
+    {
+        const size_t size = std::stoull(row.at(1));
+        held.Sizes[row.at(0)] = size;
+        held.Bytes += size;
+    }
+    return held;
 }
 
-void Database::ExpectWithinLimits(const Usage& usage)
+void Database::ExpectWithinLimits(size_t names, size_t bytes)
 {
-    if (usage.Names > MostNames || usage.Bytes > MostBytes)
+    if (names > MostNames || bytes > MostBytes)
         throw OverLimit(fmt::format("an account keeps at most {} stores and {} MiB, and this would make {} stores and "
                                     "{:.1f} MiB",
-                                    MostNames, MostBytes >> 20, usage.Names,
-                                    static_cast<double>(usage.Bytes) / (1 << 20)));
+                                    MostNames, MostBytes >> 20, names, static_cast<double>(bytes) / (1 << 20)));
 }
 
 Database::~Database() = default;
@@ -338,24 +327,28 @@ std::optional<std::string> Database::FindUser(const std::string& sessionId)
 void Database::Save(const std::string& userId, const std::string& name, const std::string& text)
 {
     SQLite::Transaction whole(*m_sql);
-    Usage usage = UsageOf(userId);
-    Write(userId, name, text, usage);
-    ExpectWithinLimits(usage);
+    Holdings held = HoldingsOf(userId);
+    Write(userId, name, text, held);
+    ExpectWithinLimits(held.Sizes.size(), held.Bytes);
     Commit(whole);
-    m_usage[userId] = usage;
+    m_holdings[userId] = std::move(held);
 }
 
-void Database::Write(const std::string& userId, const std::string& name, const std::string& text, Usage& usage)
+void Database::Write(const std::string& userId, const std::string& name, const std::string& text, Holdings& held)
 {
     // The game keeps one copy of a store's unreadable text; older games named theirs after the moment.
     if (name.ends_with(KeptCopySuffix))
     {
-        usage -= Kept(userId, name + ".", name + "/");
         Run(*m_sql, "DELETE FROM saves WHERE user_id = ? AND name > ? AND name < ?", userId, name + ".", name + "/");
+        const auto older = held.Sizes.upper_bound(name + ".");
+        const auto after = held.Sizes.lower_bound(name + "/");
+        for (auto copy = older; copy != after; ++copy)
+            held.Bytes -= copy->second;
+        held.Sizes.erase(older, after);
     }
-    usage -= Kept(userId, name, name + '\0');
-    usage.Names += 1;
-    usage.Bytes += text.size();
+    size_t& size = held.Sizes[name];
+    held.Bytes += text.size() - size;
+    size = text.size();
     Run(*m_sql, "INSERT INTO saves VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET text = excluded.text", userId, name,
         text);
 }
@@ -412,18 +405,17 @@ void Database::SaveAll(const std::string& userId, const std::map<std::string, st
                        const std::vector<std::string>& settledOrderIds)
 {
     // Each name is a store of its own, so so many are too many whatever the account keeps.
-    if (texts.size() > MostNames)
-        ExpectWithinLimits({texts.size(), 0});
+    ExpectWithinLimits(texts.size(), 0);
     SQLite::Transaction whole(*m_sql);
-    Usage usage = UsageOf(userId);
+    Holdings held = HoldingsOf(userId);
     for (const auto& [name, text] : texts)
-        Write(userId, name, text, usage);
+        Write(userId, name, text, held);
     for (const std::string& orderId : settledOrderIds)
         Run(*m_sql, "UPDATE orders SET settled = 1 WHERE user_id = ? AND id = ? AND state = ?", userId, orderId,
             Finished);
-    ExpectWithinLimits(usage);
+    ExpectWithinLimits(held.Sizes.size(), held.Bytes);
     Commit(whole);
-    m_usage[userId] = usage;
+    m_holdings[userId] = std::move(held);
 }
 
 std::string Database::BackEndId()

@@ -104,28 +104,22 @@ private:
     /// Throws once either file has been removed or replaced since the start, for then a change would be lost.
     void ExpectFilesInPlace() const;
     void Commit(SQLite::Transaction& transaction) const;
-    struct Usage
+    /// The size of each store that an account keeps.
+    struct Holdings
     {
-        size_t Names = 0;
+        std::map<std::string, size_t> Sizes;
         size_t Bytes = 0;
-        Usage& operator-=(const Usage& other)
-        {
-            Names -= other.Names;
-            Bytes -= other.Bytes;
-            return *this;
-        }
     };
-    /// The stores of the user whose names are in [from, to), or all of them when both are empty.
-    Usage Kept(const std::string& userId, const std::string& from, const std::string& to);
-    Usage UsageOf(const std::string& userId);
-    void Write(const std::string& userId, const std::string& name, const std::string& text, Usage& usage);
-    static void ExpectWithinLimits(const Usage& usage);
+    /// Read once for each account, then kept as it saves.
+    Holdings HoldingsOf(const std::string& userId);
+    void Write(const std::string& userId, const std::string& name, const std::string& text, Holdings& held);
+    static void ExpectWithinLimits(size_t names, size_t bytes);
 
     std::filesystem::path m_file;
     std::array<FileIdentity, 2> m_identity;
     std::unique_ptr<SQLite::Database> m_sql;
-    /// What each account that has saved keeps, so that a save need not read all of its texts; set after each commit.
-    std::map<std::string, Usage> m_usage;
+    /// What each account that has saved keeps, so that a save need not read its other texts; set after each commit.
+    std::map<std::string, Holdings> m_holdings;
 };
 
 }
