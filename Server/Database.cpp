@@ -404,8 +404,11 @@ std::vector<Order> Database::Unsettled(const std::string& userId)
 void Database::SaveAll(const std::string& userId, const std::map<std::string, std::string>& texts,
                        const std::vector<std::string>& settledOrderIds)
 {
-    // Each name is a store of its own, so so many are too many whatever the account keeps.
-    ExpectWithinLimits(texts.size(), 0);
+    // Each name is a store of its own, so these alone may be too many, whatever else the account keeps.
+    size_t bytes = 0;
+    for (const auto& [name, text] : texts)
+        bytes += text.size();
+    ExpectWithinLimits(texts.size(), bytes);
     SQLite::Transaction whole(*m_sql);
     Holdings held = HoldingsOf(userId);
     for (const auto& [name, text] : texts)
