@@ -4,7 +4,7 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Data/Shops/PaidRows.h"
 #include "Game/Data/SourceCodes.h"
-#include "Game/Net/GameNetManager.h"
+#include "Game/Purchase/Orders/OrderRecord.h"
 #include "Game/Purchase/PurchaseManager.h"
 
 namespace Game
@@ -26,22 +26,8 @@ Task<> GameManager::ShipUnfinishedOrdersAsync()
     Log::Info("Check unfinished orders.");
     try
     {
-        if (GameNetManager::Instance()->SettlesOrders())
-        {
-            // The back end says what no save holds yet, whatever this device remembers.
-            std::vector<std::string> items, orderIds;
-            for (const Order& order : co_await purchases.ShipUnsettledOrders())
-            {
-                items.push_back(order.PurchaseItemId);
-                orderIds.push_back(order.Id);
-            }
-            Deliver(items, orderIds);
-        }
-        else
-        {
-            Deliver(co_await purchases.ShipRememberedOrders());
-            Deliver(co_await purchases.ShipUnfinishedOrders());
-        }
+        co_await OrderRecord::Get().DeliverEarlierOrders(
+            [](const Delivery& delivery) { Deliver(delivery.PurchaseItemIds, delivery.OrderIds); });
     }
     catch (const std::exception& failure)
     {

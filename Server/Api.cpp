@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <set>
 
 namespace Server
 {
@@ -15,6 +16,8 @@ namespace
 using Json = nlohmann::json;
 
 constexpr size_t LongestDataName = 128;
+/// Far more than a player buys between two saves, and few enough that a save is answered at once.
+constexpr size_t MostSettledAtOnce = 1000;
 
 struct Refused : std::runtime_error
 {
@@ -40,6 +43,13 @@ struct Call
         if (member == Body.end() || !member->is_string())
             throw Refused(Status::BadRequest, fmt::format("the body must be a JSON object with the text {}", key));
         return member->get<std::string>();
+    }
+
+    /// A true member of the body; any other value, or none, is false.
+    bool Flag(const char* key) const
+    {
+        const auto member = Body.is_object() ? Body.find(key) : Body.end();
+        return member != Body.end() && member->is_boolean() && member->get<bool>();
     }
 
     Order OwnOrder(const std::string& orderId) const
@@ -78,13 +88,15 @@ Json Auth(const Call& call)
     const std::string token = call.Text("Token");
     if (token.empty())
         throw Refused(Status::BadRequest, "the token is empty");
-    const Login login = call.Data.LogIn(call.Text("AuthType"), token);
+    // Settling is for a game that says it settles: any other keeps its own record, and would grant a second time what
+    // a settling game is listed.
+    const bool settles = call.Speaks == Calls::WithSettling && call.Flag("Settles");
+    const Login login = call.Data.LogIn(call.Text("AuthType"), token, settles);
     Json answer = {{"UserId", login.UserId}, {"SessionId", login.SessionId}, {"FirstLogin", login.FirstLogin}};
     if (call.Speaks == Calls::WithSettling)
-    {
         answer["BackEndId"] = call.Data.BackEndId();
+    if (settles)
         answer["Settles"] = true;
-    }
     return answer;
 }
 
@@ -128,14 +140,22 @@ Json SaveAllData(const Call& call)
             throw Refused(Status::BadRequest, "each member of Data is a text");
         texts[name] = text.get<std::string>();
     }
-    std::vector<std::string> orderIds;
+    // Each order is looked up once, however often it is named, so that a long list holds no other player back.
+    std::set<std::string> named;
     for (const Json& orderId : settles != body.end() ? *settles : Json::array())
     {
         if (!orderId.is_string())
             throw Refused(Status::BadRequest, "Settles lists order ids");
-        if (call.OwnOrder(orderId.get<std::string>()).State != OrderState::FINISHED)
-            throw Refused(Status::Conflict, fmt::format("the order {} has not shipped", orderId.get<std::string>()));
-        orderIds.push_back(orderId.get<std::string>());
+        named.insert(orderId.get<std::string>());
+        if (named.size() > MostSettledAtOnce)
+            throw Refused(Status::BadRequest, fmt::format("one save settles at most {} orders", MostSettledAtOnce));
+    }
+    std::vector<std::string> orderIds;
+    for (const std::string& orderId : named)
+    {
+        if (call.OwnOrder(orderId).State != OrderState::FINISHED)
+            throw Refused(Status::Conflict, fmt::format("the order {} has not shipped", orderId));
+        orderIds.push_back(orderId);
     }
     call.Data.SaveAll(call.UserId, texts, orderIds);
     return {{"Saved", true}};

@@ -40,6 +40,13 @@ constexpr const char* Steps[] = {
     ALTER TABLE orders ADD COLUMN settled INTEGER NOT NULL DEFAULT 1;
     CREATE TABLE back_end (id TEXT NOT NULL);
 )",
+    // A session settles orders only when its game says so; an order shipped to any other game counts as settled at its
+    // ship, since that game keeps its own record. The step before also counted orders that had not shipped as settled,
+    // so that their goods would never have been listed: no game could have granted those yet.
+    R"(
+    ALTER TABLE accounts ADD COLUMN settles INTEGER NOT NULL DEFAULT 0;
+    UPDATE orders SET settled = 0 WHERE state != 2;
+)",
 };
 constexpr int SchemaVersion = std::size(Steps);
 
@@ -59,6 +66,7 @@ constexpr UsedColumn UsedColumns[] = {
     {"accounts", "auth_type"},
     {"accounts", "token_digest"},
     {"accounts", "session_digest"},
+    {"accounts", "settles", 3},
     {"saves", "user_id"},
     {"saves", "name"},
     {"saves", "text"},
@@ -305,15 +313,17 @@ void Database::ExpectWithinLimits(size_t names, size_t bytes)
 
 Database::~Database() = default;
 
-Login Database::LogIn(const std::string& authType, const std::string& token)
+Login Database::LogIn(const std::string& authType, const std::string& token, bool settles)
 {
     const std::string newUserId = RandomHex(8);
     const std::string sessionId = RandomHex(32);
     SQLite::Transaction whole(*m_sql);
     const Rows rows = Run(*m_sql,
-                          "INSERT INTO accounts VALUES (?, ?, ?, ?) ON CONFLICT (auth_type, token_digest) "
-                          "DO UPDATE SET session_digest = excluded.session_digest RETURNING user_id",
-                          newUserId, authType, Digest(token), Digest(sessionId));
+                          "INSERT INTO accounts (user_id, auth_type, token_digest, session_digest, settles) "
+                          "VALUES (?, ?, ?, ?, ?) ON CONFLICT (auth_type, token_digest) "
+                          "DO UPDATE SET session_digest = excluded.session_digest, settles = excluded.settles "
+                          "RETURNING user_id",
+                          newUserId, authType, Digest(token), Digest(sessionId), int{settles});
     Commit(whole);
     const std::string& userId = rows.at(0)[0];
     return {userId, sessionId, userId == newUserId};
@@ -449,11 +459,12 @@ bool Database::MarkPaid(const std::string& userId, const std::string& productId)
 
 std::vector<std::string> Database::Ship(const std::string& userId, const std::optional<std::string>& orderId)
 {
-    const char* finish =
-        "UPDATE orders SET state = ? WHERE user_id = ? AND state = ? AND (? OR id = ?) RETURNING item_id";
+    // A game that does not settle keeps its own record of what it granted, so what it is shipped is settled now.
+    const char* finish = "UPDATE orders SET state = ?, settled = (SELECT settles = 0 FROM accounts WHERE user_id = ?) "
+                         "WHERE user_id = ? AND state = ? AND (? OR id = ?) RETURNING item_id";
     std::vector<std::string> itemIds;
     SQLite::Transaction whole(*m_sql);
-    for (const auto& row : Run(*m_sql, finish, Finished, userId, Paid, int{!orderId}, orderId.value_or("")))
+    for (const auto& row : Run(*m_sql, finish, Finished, userId, userId, Paid, int{!orderId}, orderId.value_or("")))
         itemIds.push_back(row[0]);
     Commit(whole);
     return itemIds;

@@ -56,8 +56,9 @@ public:
     Database(const std::filesystem::path& file, bool durable);
     ~Database();
 
-    /// Makes the account if it is new, and ends its older session. Only digests of the two secrets are stored.
-    Login LogIn(const std::string& authType, const std::string& token);
+    /// Makes the account if it is new, and ends its older session. Only digests of the two secrets are stored. Whether
+    /// the session's game settles orders decides what its ships leave unsettled.
+    Login LogIn(const std::string& authType, const std::string& token, bool settles);
     std::optional<std::string> FindUser(const std::string& sessionId);
 
     /// A name that ends in KeptCopySuffix is a copy that the game set aside, of the store named before it. Saving one
@@ -84,7 +85,8 @@ public:
     std::vector<Order> Unsettled(const std::string& userId);
     /// Pays the newest unpaid order of the product: older ones are what cancelled purchases left behind.
     bool MarkPaid(const std::string& userId, const std::string& productId);
-    /// Finishes one paid order, or all of them, and answers their purchase item ids.
+    /// Finishes one paid order, or all of them, and answers their purchase item ids. They are left unsettled only for a
+    /// session whose game settles orders.
     std::vector<std::string> Ship(const std::string& userId, const std::optional<std::string>& orderId);
 
     /// Made with the database, and kept for as long as it lives.

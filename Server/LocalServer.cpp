@@ -68,6 +68,8 @@ struct LocalServer::State
         case Fault::Refused: return {.Broken = true};
         case Fault::ServerError: return Refusal(Status::ServerError, "injected fault");
         case Fault::TooLarge: return Refusal(Status::TooLarge, "injected fault");
+        case Fault::NotFound: return Refusal(Status::NotFound, "injected fault");
+        case Fault::Conflict: return Refusal(Status::Conflict, "injected fault");
         case Fault::Garbage: return {.Body = "<html>\xff{"};
         case Fault::AnswerLost:
         case Fault::None: break;

@@ -35,6 +35,8 @@ enum class Fault
     Garbage,     ///< Not carried out, and answered with 200 and a body that is not JSON.
     AnswerLost,  ///< Carried out, but the connection breaks before the answer is through.
     TooLarge,    ///< Not carried out, and answered with 413 as if the body were too large.
+    NotFound,    ///< Not carried out, and answered with 404, as a gateway or a back end without the route would.
+    Conflict,    ///< Not carried out, and answered with 409.
 };
 
 struct RequestInfo

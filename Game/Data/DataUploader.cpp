@@ -1,10 +1,11 @@
 #include "Game/Data/DataUploader.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Tasks/Scheduler.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Net/GameNetManager.h"
-#include "Game/Purchase/OrderJournal.h"
+#include "Game/Purchase/Orders/OrderRecord.h"
 #include "Game/Views/Common/MsgBoxView.h"
 #include "Game/Views/Common/NetTipsView.h"
 #include "Game/Views/Main/MainBottomView.h"
@@ -17,7 +18,9 @@ namespace
 {
 
 constexpr int FramesBetweenUploads = 2;
-constexpr double RetryMilliseconds = 1000;
+/// The pause after a failed upload doubles with each failure in a row, up to the longest.
+constexpr double FirstPauseMilliseconds = 1000;
+constexpr double LongestPauseMilliseconds = 8000;
 
 Task<int> TrySaveAsync(std::string dataName, std::string text)
 {
@@ -45,26 +48,36 @@ Task<int> TrySaveAllAsync(OrderedMap<std::string, std::string> texts, std::vecto
     }
 }
 
-/// The orders of this device keep what the back end cannot.
-bool IsJournaled()
-{
-    return !GameNetManager::Instance()->SettlesOrders();
-}
-
 }
 
 void DataUploader::Queue(GameData& store)
 {
-    if (IsJournaled())
-        OrderJournal::Get().NoteSaved(store.GetDataName());
+    OrderRecord::Get().NoteSaved(store.GetDataName());
+    // Its goods would arrive without the orders that their grant left unsettled.
+    if (m_heldBack.contains(store.GetDataName()))
+        return;
+    if (m_grantOpen)
+    {
+        for (const std::string& orderId : m_granting)
+            m_goods[orderId].insert(store.GetDataName());
+    }
     if (!m_stopped && std::ranges::find(m_needPost, &store, &Ref<GameData>::Get) == m_needPost.end())
         m_needPost.emplace_back(store);
 }
 
 void DataUploader::Settle(const std::vector<std::string>& orderIds)
 {
-    if (!IsJournaled() && !m_stopped)
-        m_settles.insert(m_settles.end(), orderIds.begin(), orderIds.end());
+    const std::vector<std::string> settles = OrderRecord::Get().ToSettle(orderIds);
+    if (settles.empty() || m_stopped)
+        return;
+    m_settles.insert(m_settles.end(), settles.begin(), settles.end());
+    // The stores that change until the grant's call is over hold its goods.
+    m_granting = settles;
+    if (!std::exchange(m_grantOpen, true))
+        Scheduler::Get().Post([self = Ref<DataUploader>(*this)] {
+            if (self)
+                self->m_grantOpen = false;
+        });
 }
 
 void DataUploader::Stop()
@@ -111,27 +124,39 @@ Task<> DataUploader::PostDataToServerAsync(Ref<GameData> store)
     {
         Log::Error(Format("Cannot save {0}: {1}", dataName, failure.what()));
     }
-    const bool journaled = IsJournaled();
+    OrderRecord& record = OrderRecord::Get();
     if (text.empty())
     {
         // The text that was handed out last is on the back end already.
-        if (journaled && OrderJournal::Get().Awaits(dataName))
-            Guarded([&] { OrderJournal::Get().Confirmed(dataName, store->Serialize().ToJson()); });
+        if (record.Awaits(dataName))
+            Guarded([&] { record.Confirmed(dataName, store->Serialize().ToJson()); });
         co_return;
     }
 
     int status = HttpStatus::InternalServerError;
     while (!m_stopped)
     {
-        status = !journaled || OrderJournal::Get().Sending(dataName, text) ? co_await TrySaveAsync(dataName, text)
-                                                                           : HttpStatus::InternalServerError;
+        status =
+            record.MaySend(dataName, text) ? co_await TrySaveAsync(dataName, text) : HttpStatus::InternalServerError;
         if (m_stopped || status == HttpStatus::Ok || status == HttpStatus::ContentTooLarge)
             break;
-        HoldGame();
-        co_await Delay(RetryMilliseconds, TimeBase::Real);
+        co_await PauseAfterFailureAsync();
+        if (!store)
+            break;
+        // Goods granted meanwhile leave only with their orders, in the batch that settles them.
+        if (!m_settles.empty())
+        {
+            m_needPost.push_front(store);
+            co_return;
+        }
+        // A retry carries the store as it is now: goods granted meanwhile are in it, and the older text is not.
+        Guarded([&] {
+            if (std::string newer = store->GetLocalData(); !newer.empty())
+                text = std::move(newer);
+        });
     }
-    if (status == HttpStatus::Ok && journaled)
-        OrderJournal::Get().Confirmed(dataName, text);
+    if (status == HttpStatus::Ok)
+        record.Confirmed(dataName, text);
     else if (status == HttpStatus::ContentTooLarge)
         TellTooLarge(dataName);
     ReleaseGame();
@@ -141,11 +166,12 @@ Task<> DataUploader::PostSettlementAsync()
 {
     // Kept from one try to the next, each store at its newest, so that a retry never leaves one behind.
     OrderedMap<std::string, std::string> texts;
+    OrderRecord& record = OrderRecord::Get();
     while (!m_stopped)
     {
         for (const Ref<GameData>& store : std::exchange(m_needPost, {}))
         {
-            if (!store)
+            if (!store || m_heldBack.contains(store->GetDataName()))
                 continue;
             try
             {
@@ -158,12 +184,17 @@ Task<> DataUploader::PostSettlementAsync()
             }
         }
         const std::vector<std::string> settles = m_settles;
-        const int status = co_await TrySaveAllAsync(texts, settles);
+        const bool maySend =
+            std::ranges::all_of(texts, [&](const auto& entry) { return record.MaySend(entry.first, entry.second); });
+        const int status = maySend ? co_await TrySaveAllAsync(texts, settles) : HttpStatus::InternalServerError;
         if (m_stopped)
             break;
         if (status == HttpStatus::Ok)
         {
+            for (const auto& [dataName, text] : texts)
+                record.Confirmed(dataName, text);
             Forget(settles);
+            m_pause = FirstPauseMilliseconds;
             break;
         }
         if (status == HttpStatus::ContentTooLarge && !texts.empty())
@@ -171,27 +202,85 @@ Task<> DataUploader::PostSettlementAsync()
             // The largest is the likeliest to be too large on its own; the goods in the others still arrive.
             const auto largest =
                 std::ranges::max_element(texts, {}, [](const auto& entry) { return entry.second.size(); });
-            const std::string dataName = largest->first;
-            texts.Erase(dataName);
-            TellTooLarge(dataName);
+            LeaveOut(largest->first, texts);
             continue;
         }
-        if (status == HttpStatus::Conflict || status == HttpStatus::NotFound)
-        {
-            // Not an order that a save can settle: the stores go on without it, and the back end keeps it as it is.
-            Log::Error(Format("The back end settles none of the orders {0}, and the stores are saved without them",
-                              Join(settles, ", ")));
-            Forget(settles);
+        // A refusal says nothing certain of the orders: only the back end's list of those that wait does.
+        if ((status == HttpStatus::Conflict || status == HttpStatus::NotFound) && co_await DropNeedlessAsync(settles))
             continue;
-        }
-        HoldGame();
-        co_await Delay(RetryMilliseconds, TimeBase::Real);
+        co_await PauseAfterFailureAsync();
     }
     ReleaseGame();
 }
 
+void DataUploader::LeaveOut(std::string dataName, OrderedMap<std::string, std::string>& texts)
+{
+    texts.Erase(dataName);
+    TellTooLarge(dataName);
+    // An order is settled only with all of its goods: one whose store cannot be saved stays unsettled, and the stores
+    // that hold its other goods stay off the back end, so that the next start grants it once on the texts there.
+    std::vector<std::string> stranded;
+    for (const std::string& orderId : m_settles)
+    {
+        if (const auto goods = m_goods.find(orderId); goods != m_goods.end() && goods->second.contains(dataName))
+            stranded.push_back(orderId);
+    }
+    for (const std::string& orderId : stranded)
+    {
+        for (const std::string& held : m_goods[orderId])
+        {
+            m_heldBack.insert(held);
+            texts.Erase(held);
+        }
+    }
+    if (!stranded.empty())
+    {
+        Log::Error(Format("The orders {0} stay unsettled, and their goods unsaved, as {1} cannot be saved",
+                          Join(stranded, ", "), dataName));
+        Forget(stranded);
+    }
+}
+
+Task<bool> DataUploader::DropNeedlessAsync(std::vector<std::string> settles)
+{
+    std::optional<UnsettledOrdersResponse> listed;
+    try
+    {
+        listed = co_await GameNetManager::Instance()->GetUnsettledOrders();
+    }
+    catch (const std::exception& failure)
+    {
+        Log::Info(Format("Cannot ask which orders wait for their goods: {0}", failure.what()));
+    }
+    if (!listed)
+        co_return false;
+    std::vector<std::string> needless;
+    for (const std::string& orderId : settles)
+    {
+        if (std::ranges::find(listed->Orders, orderId, &Order::Id) == listed->Orders.end())
+            needless.push_back(orderId);
+    }
+    if (needless.empty())
+        co_return false;
+    Log::Error(Format("The back end lists none of the orders {0} as waiting for their goods, and the stores are saved "
+                      "without them",
+                      Join(needless, ", ")));
+    Forget(needless);
+    co_return true;
+}
+
+Task<> DataUploader::PauseAfterFailureAsync()
+{
+    HoldGame();
+    const double pause = m_pause;
+    m_pause = std::min(m_pause * 2, LongestPauseMilliseconds);
+    co_await Delay(pause, TimeBase::Real);
+}
+
 void DataUploader::Forget(const std::vector<std::string>& orderIds)
 {
+    for (const std::string& orderId : orderIds)
+        m_goods.erase(orderId);
     std::erase_if(m_settles, [&](const std::string& id) { return std::ranges::find(orderIds, id) != orderIds.end(); });
 }
 
@@ -219,6 +308,8 @@ void DataUploader::OnNoticeOpened()
 
 void DataUploader::ReleaseGame()
 {
+    if (m_failing)
+        m_pause = FirstPauseMilliseconds;
     m_failing = false;
     Clock::Get().SetTimeScale(GetTimeScale());
     Screens().CloseView<NetTipsView>();

@@ -4,6 +4,7 @@
 #include "Game/Data/GameData.h"
 
 #include <deque>
+#include <map>
 #include <set>
 
 namespace Game::inline Data
@@ -23,8 +24,8 @@ public:
     void Queue(GameData& store);
     void ClearQueue() { m_needPost.clear(); }
 
-    /// The goods of these shipped orders have just been granted: call it inside the call that grants them. Where the
-    /// back end keeps no such record, the orders of this device keep it instead, and this does nothing.
+    /// The goods of these shipped orders have just been granted: call it inside the call that grants them, before the
+    /// stores change. The record of orders says which of them the next upload settles.
     void Settle(const std::vector<std::string>& orderIds);
     /// Granted, and not yet settled by the back end.
     const std::vector<std::string>& Unsettled() const { return m_settles; }
@@ -40,6 +41,13 @@ public:
 private:
     Task<> PostDataToServerAsync(Ref<GameData> store);
     Task<> PostSettlementAsync();
+    /// The store cannot be saved: it leaves the batch, and so do the orders whose goods it holds, with their stores.
+    /// The name is a copy, as it may be a key of `texts`.
+    void LeaveOut(std::string dataName, OrderedMap<std::string, std::string>& texts);
+    /// Drops the orders that the back end does not list as waiting for their goods; answers whether there were any.
+    Task<bool> DropNeedlessAsync(std::vector<std::string> settles);
+    /// Holds play behind the network notice, for longer after each failure in a row.
+    Task<> PauseAfterFailureAsync();
     /// Once for each store in a session: the back end refuses its text as too large, and the rest are saved.
     void TellTooLarge(const std::string& dataName);
     void Forget(const std::vector<std::string>& orderIds);
@@ -50,6 +58,13 @@ private:
 
     std::deque<Ref<GameData>> m_needPost;
     std::vector<std::string> m_settles;
+    /// The orders of the grant under way, and the stores that hold each order's goods.
+    std::vector<std::string> m_granting;
+    std::map<std::string, std::set<std::string>> m_goods;
+    bool m_grantOpen = false;
+    /// Stores that hold goods of an order that cannot be settled: they stay off the back end for the session.
+    std::set<std::string> m_heldBack;
+    double m_pause = 1000;
     std::set<std::string> m_toldTooLarge;
     bool m_stopped = false;
     bool m_posting = false;

@@ -11,7 +11,7 @@
 #include "Game/Data/Mine/MineInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Net/GameNetManager.h"
-#include "Game/Purchase/OrderJournal.h"
+#include "Game/Purchase/Orders/OrderRecord.h"
 #include "Game/Utility/LoadingTips.h"
 
 #include <algorithm>
@@ -156,12 +156,10 @@ std::optional<GameDataManager::UnreadableSave> GameDataManager::LoadAll(
     {
         Uploader().ClearQueue();
         CreateStores();
-        // Goods of orders that were granted, and whose stores the back end never confirmed, come back from the journal,
-        // where the back end does not know that itself.
+        // Goods of orders that were granted, and whose stores the back end never confirmed, come back from the record
+        // of orders.
         OrderedMap<std::string, std::string> saved = allData;
-        const std::vector<std::string> replayed = GameNetManager::Instance()->SettlesOrders()
-                                                      ? std::vector<std::string>()
-                                                      : OrderJournal::Get().Replay(saved);
+        const std::vector<std::string> replayed = OrderRecord::Get().Replay(saved);
         const auto refused = std::ranges::find_if(
             AllStores(), [&](const Ref<GameData>& store) { return !LoadServerData(saved, *store); });
         if (refused == AllStores().end())
@@ -175,7 +173,7 @@ std::optional<GameDataManager::UnreadableSave> GameDataManager::LoadAll(
         const std::string dataName = (*refused)->GetDataName();
         DestroyStores();
         const std::optional<std::string> text = std::ranges::find(replayed, dataName) != replayed.end()
-                                                    ? OrderJournal::Get().DropUnsaved(dataName)
+                                                    ? OrderRecord::Get().DropUnsaved(dataName)
                                                     : std::nullopt;
         if (!text)
             return UnreadableSave{dataName, allData.Contains(dataName) ? allData.At(dataName) : ""};
@@ -222,8 +220,7 @@ Task<bool> GameDataManager::GMClearAllGameDataAsync()
 {
     if (Uploader().IsStopped())
         co_return false;
-    if (!GameNetManager::Instance()->SettlesOrders())
-        OrderJournal::Get().Clear();
+    OrderRecord::Get().Clear();
     bool cleared = true;
     for (const Ref<GameData>& store : AllStores())
         cleared &= co_await GMClearGameData(store->GetDataName());

@@ -19,8 +19,8 @@ public:
     /// Tries again every second until the load succeeds. When a store's text on the back end cannot be read, or is too
     /// large to load, a message box says so and offers to try again or to start that store afresh, which first keeps
     /// the text aside: on the back end as "<store>.unreadable", or in the data directory when the back end refuses it
-    /// as too large. A text of the order journal that cannot be read is kept in the data directory, and the back end's
-    /// own text of that store is used.
+    /// as too large. A text that the record of orders kept and that cannot be read is kept in the data directory, and
+    /// the back end's own text of that store is used.
     Task<> Startup() override;
     Task<> Shutdown() override;
 

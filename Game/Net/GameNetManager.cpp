@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Framework/Runtime/EventBus.h"
 #include "Game/GameDataEvents.h"
+#include "Game/Purchase/Orders/OrderRecord.h"
 
 #include <fmt/core.h>
 
@@ -93,6 +94,7 @@ Task<AuthResult> GameNetManager::Auth(std::string authType, std::string token)
     m_userId = response.Data->UserId;
     m_backEndId = response.Data->BackEndId;
     m_settles = response.Data->Settles;
+    OrderRecord::Choose(m_settles);
     co_return {true, response.Data->UserId, response.Data->FirstLogin};
 }
 

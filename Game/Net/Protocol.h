@@ -32,8 +32,11 @@ struct AuthRequest
 {
     std::string AuthType;
     std::string Token;
+    /// Our own addition: this game settles orders with its saves where the back end can. A back end of the first
+    /// protocol passes it over.
+    bool Settles = true;
 
-    void MapJson(JsonFields& fields) { fields("AuthType", AuthType)("Token", Token); }
+    void MapJson(JsonFields& fields) { fields("AuthType", AuthType)("Token", Token)("Settles", Settles); }
 };
 
 struct AuthResponse
@@ -41,7 +44,8 @@ struct AuthResponse
     std::string UserId;
     std::string SessionId;
     bool FirstLogin = false;
-    /// Our own back end's additions: what it is, whatever its address, and whether its saves settle orders.
+    /// Our own back end's additions: what it is, whatever its address, and whether its saves settle this game's orders,
+    /// which it says only to a game that said it settles.
     std::string BackEndId;
     bool Settles = false;
 

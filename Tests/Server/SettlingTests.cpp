@@ -1,6 +1,7 @@
 #include "Tests/Server/ServerTest.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 
 namespace Server
 {
@@ -12,6 +13,14 @@ using testing::IsEmpty;
 
 struct SettlingTest : ServerTest
 {
+    /// Logs in again, as a game that says that it settles orders.
+    static void SaySettles(Player& player, const std::string& token)
+    {
+        const Json login = player.Post("/v1/auth/", {{"AuthType", "kesto"}, {"Token", token}, {"Settles", true}}).Body;
+        ASSERT_EQ(login.at("Settles"), true);
+        player.SessionId = login.at("SessionId");
+    }
+
     /// An order of the item, paid and shipped.
     std::string Shipped(Player& player, const std::string& itemId)
     {
@@ -39,6 +48,7 @@ struct SettlingTest : ServerTest
 TEST_F(SettlingTest, AShippedOrderWaitsUntilASaveSettlesIt)
 {
     Player player = LogIn("device");
+    SaySettles(player, "device");
     const std::string first = Shipped(player, "gems");
     const std::string second = Shipped(player, "card");
     player.Order("gems");
@@ -59,6 +69,8 @@ TEST_F(SettlingTest, ASaveThatCannotSettleAllItNamesSavesNothing)
 {
     Player player = LogIn("device");
     Player other = LogIn("other");
+    SaySettles(player, "device");
+    SaySettles(other, "other");
     const std::string shipped = Shipped(player, "gems");
     const std::string unpaid = player.Order("card");
     const std::string others = Shipped(other, "gems");
@@ -92,7 +104,9 @@ TEST_F(SettlingTest, ASaveThatCannotSettleAllItNamesSavesNothing)
 TEST_F(SettlingTest, TheBackEndSaysWhatItIsAtEachLogin)
 {
     const auto login = [&](const char* token) {
-        return Player(m_server->BaseAddress(), "x").Post("/v1/auth/", {{"AuthType", "kesto"}, {"Token", token}}).Body;
+        return Player(m_server->BaseAddress(), "x")
+            .Post("/v1/auth/", {{"AuthType", "kesto"}, {"Token", token}, {"Settles", true}})
+            .Body;
     };
     const Json first = login("device");
     EXPECT_EQ(first.at("Settles"), true);
@@ -121,40 +135,94 @@ TEST_F(SettlingTest, ABackEndOfTheFirstProtocolHasNeitherCall)
     EXPECT_FALSE(login.contains("BackEndId") || login.contains("Settles"));
 }
 
-TEST_F(SettlingTest, OrdersOfTheFirstVersionCountAsSettled)
+TEST_F(SettlingTest, AnotherGameIsAnsweredInTheFirstProtocolAndItsShipsCountAsSettled)
 {
-    m_server.reset();
-    const auto file = m_options.DataDir / "server.db";
-    std::filesystem::remove(file);
+    Player older = LogIn("device");
+    const Json login = older.Post("/v1/auth/", {{"AuthType", "kesto"}, {"Token", "device"}}).Body;
+    EXPECT_FALSE(login.contains("Settles"));
+    EXPECT_TRUE(login.contains("BackEndId")) << "still known by what it is";
+    older.SessionId = login.at("SessionId");
+    Shipped(older, "gems");
+    older.Order("gems");
+    m_server->MarkPaid(older.UserId, "dorvo.gems");
+    EXPECT_EQ(older.ShipAll(), Json({"gems"}));
+    const std::string paid = older.Order("card");
+    m_server->MarkPaid(older.UserId, "dorvo.card");
+
+    // Today's game on the same account: what the other game shipped is its own to grant; what it left paid is not.
+    SaySettles(older, "device");
+    EXPECT_THAT(Unsettled(older), IsEmpty());
+    EXPECT_EQ(older.ShipAll(), Json({"card"}));
+    EXPECT_THAT(Unsettled(older), ElementsAre(paid));
+}
+
+/// The schemas of the versions before, as their files are on disk.
+constexpr const char* FirstVersion = R"(
+    CREATE TABLE accounts (
+        user_id TEXT PRIMARY KEY, auth_type TEXT NOT NULL, token_digest TEXT NOT NULL,
+        session_digest TEXT NOT NULL UNIQUE, UNIQUE (auth_type, token_digest));
+    CREATE TABLE saves (
+        user_id TEXT NOT NULL, name TEXT NOT NULL, text TEXT NOT NULL, PRIMARY KEY (user_id, name));
+    CREATE TABLE orders (
+        number INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, user_id TEXT NOT NULL,
+        item_id TEXT NOT NULL, product_id TEXT NOT NULL, price INTEGER NOT NULL, state INTEGER NOT NULL);
+    CREATE INDEX orders_by_user ON orders (user_id, state);
+    PRAGMA user_version = 1;)";
+constexpr const char* SecondVersion = R"(
+    ALTER TABLE orders ADD COLUMN settled INTEGER NOT NULL DEFAULT 1;
+    CREATE TABLE back_end (id TEXT NOT NULL);
+    INSERT INTO back_end VALUES ('0123456789abcdef0123456789abcdef');
+    PRAGMA user_version = 2;)";
+
+TEST_F(SettlingTest, AnOlderFileCountsOnlyItsShippedOrdersAsSettled)
+{
+    for (const bool second : {false, true})
     {
-        SQLite::Database sql(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        sql.exec(R"(
-            CREATE TABLE accounts (
-                user_id TEXT PRIMARY KEY, auth_type TEXT NOT NULL, token_digest TEXT NOT NULL,
-                session_digest TEXT NOT NULL UNIQUE, UNIQUE (auth_type, token_digest));
-            CREATE TABLE saves (
-                user_id TEXT NOT NULL, name TEXT NOT NULL, text TEXT NOT NULL, PRIMARY KEY (user_id, name));
-            CREATE TABLE orders (
-                number INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, user_id TEXT NOT NULL,
-                item_id TEXT NOT NULL, product_id TEXT NOT NULL, price INTEGER NOT NULL, state INTEGER NOT NULL);
-            CREATE INDEX orders_by_user ON orders (user_id, state);
-            PRAGMA user_version = 1;)");
-    }
-    m_server.emplace(m_options);
-    Player player = LogIn("device");
-    player.Order("gems");
-    m_server->MarkPaid(player.UserId, "dorvo.gems");
-    {
-        // An order that the first version shipped, written as it would have.
         m_server.reset();
-        SQLite::Database sql(file.string(), SQLite::OPEN_READWRITE);
-        sql.exec("UPDATE orders SET state = 2, settled = 1");
+        const auto file = m_options.DataDir / "server.db";
+        std::filesystem::remove(file);
+        {
+            SQLite::Database sql(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            sql.exec(FirstVersion);
+            sql.exec(R"(
+                INSERT INTO accounts VALUES ('u1', 'kesto', 'x', 'y');
+                INSERT INTO orders VALUES (1, 'shipped', 'u1', 'gems', 'dorvo.gems', 1, 2);
+                INSERT INTO orders VALUES (2, 'paid', 'u1', 'gems', 'dorvo.gems', 1, 1);
+                INSERT INTO orders VALUES (3, 'created', 'u1', 'card', 'dorvo.card', 1, 0);)");
+            if (second)
+                sql.exec(SecondVersion);
+        }
+        m_server.emplace(m_options);
+        const std::string userId = LogIn("device").UserId;
+        {
+            // The account of the older file, under this client's token.
+            m_server.reset();
+            SQLite::Database sql(file.string(), SQLite::OPEN_READWRITE);
+            sql.exec(fmt::format("UPDATE orders SET user_id = '{}'", userId));
+        }
+        m_server.emplace(m_options);
+        Player player = LogIn("device");
+        SaySettles(player, "device");
+        EXPECT_THAT(Unsettled(player), IsEmpty()) << "version " << (second ? 2 : 1);
+        EXPECT_EQ(player.ShipAll(), Json({"gems"}));
+        EXPECT_THAT(Unsettled(player), ElementsAre("paid")) << "version " << (second ? 2 : 1);
     }
-    m_server.emplace(m_options);
-    Player again = LogIn("device");
-    EXPECT_THAT(Unsettled(again), IsEmpty());
-    const std::string shipped = Shipped(again, "card");
-    EXPECT_THAT(Unsettled(again), ElementsAre(shipped));
+}
+
+TEST_F(SettlingTest, AnOrderNamedOverAndOverIsLookedUpOnceAndTheListIsBounded)
+{
+    Player player = LogIn("device");
+    SaySettles(player, "device");
+    const std::string shipped = Shipped(player, "gems");
+    EXPECT_EQ(SaveAll(player, {{"Wallet", "440"}}, Json(std::vector<std::string>(200'000, shipped))).Status, 200);
+    EXPECT_THAT(Unsettled(player), IsEmpty());
+
+    std::vector<std::string> many;
+    for (int order = 0; order <= 1000; ++order)
+        many.push_back(fmt::format("order {}", order));
+    const Reply refused = SaveAll(player, {{"Wallet", "1"}}, Json(many));
+    EXPECT_EQ(refused.Status, 400);
+    EXPECT_EQ(player.AllData().at("Wallet"), "440");
 }
 
 }

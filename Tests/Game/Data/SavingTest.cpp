@@ -104,7 +104,8 @@ TEST_F(Saving, TheGameStandsStillUntilAFailedUploadGetsThrough)
     {
         Break(fault);
         GainGold(5);
-        Run(2.5);
+        // Tries at once, after a second and after two more: the pause grows.
+        Run(3.5);
         EXPECT_EQ(Clock::Get().TimeScale(), 0);
         EXPECT_THAT(TakeUploads(), Contains("AssetsInfo").Times(Ge(3)));
 

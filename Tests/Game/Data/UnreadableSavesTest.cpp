@@ -3,7 +3,7 @@
 #include "Game/Data/GameData.h"
 #include "Game/Data/Wallet/AssetsInfo.h"
 #include "Game/Net/GameNetManager.h"
-#include "Game/Purchase/OrderJournal.h"
+#include "Game/Purchase/Orders/OrderJournal.h"
 #include "Game/Views/Common/MsgBoxView.h"
 #include "Tests/Game/Support/PlayerTest.h"
 

@@ -2,7 +2,7 @@
 #include "Engine/Input/Input.h"
 #include "Game/Data/Quests/MainLineInfo.h"
 #include "Game/Data/Shops/ShopDataInfo.h"
-#include "Game/Purchase/OrderJournal.h"
+#include "Game/Purchase/Orders/OrderJournal.h"
 #include "Game/Views/Common/MsgPopView.h"
 #include "Game/Views/Shop/ShopView.h"
 #include "Tests/Game/Online/GemOrders.h"

@@ -3,7 +3,7 @@
 #include "Game/Auth/AuthManager.h"
 #include "Game/Data/Shops/ShopDataInfo.h"
 #include "Game/Net/GameNetManager.h"
-#include "Game/Purchase/OrderJournal.h"
+#include "Game/Purchase/Orders/OrderJournal.h"
 #include "Tests/Game/Online/GemOrders.h"
 #include "Tests/Game/Support/SessionTest.h"
 
@@ -444,7 +444,7 @@ TEST_F(JournalTest, AnEntryThatCannotBeReadIsSetAsideAloneAndTheOthersAreDeliver
     EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty());
 }
 
-TEST_F(JournalTest, AKeptTextIsNeverLaidOverANewerSaveThatAnotherDeviceMade)
+TEST_F(JournalTest, AGrantKeptOverANewerSaveOfAnotherDeviceIsGrantedAgainOnIt)
 {
     UseDevice("A", DeviceA);
     Launch();
@@ -455,10 +455,10 @@ TEST_F(JournalTest, AKeptTextIsNeverLaidOverANewerSaveThatAnotherDeviceMade)
     Upload();
     UseDevice("A", DeviceA);
     Launch();
-    // The other device's wallet stands; the purchase's count, which nobody saved since, comes back.
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("another device has saved AssetsInfo since")));
+    // The other device's wallet stands, and the purchase is granted again on it.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("granted again, on that device's save")));
     Launch();
-    EXPECT_EQ(Held(), (before + Holdings{1000, 1}));
+    EXPECT_EQ(Held(), before + Holdings{1000} + Holdings::Of(1));
     EXPECT_THAT(OrderJournal::Get().Entries(), IsEmpty());
 }
 

@@ -1,12 +1,18 @@
 #include "Engine/Core/Files.h"
+#include "Engine/Host/Device.h"
+#include "Framework/Runtime/Net/NetManager.h"
 #include "Game/Data/DataUploader.h"
 #include "Game/Data/Hero/RoleInfo.h"
 #include "Game/Data/Items/GearInfo.h"
 #include "Game/Data/Items/PartnerInfo.h"
 #include "Game/Data/Items/SkillInfo.h"
+#include "Game/Data/Shops/PaidRows.h"
+#include "Game/Data/SourceCodes.h"
+#include "Game/Net/GameNetManager.h"
 #include "Game/Utility/CommonUtils.h"
 #include "Game/Views/Common/MsgBoxView.h"
 #include "Game/Views/Common/MsgBoxViewData.h"
+#include "Game/Views/Common/NetTipsView.h"
 #include "Game/Views/Rewards/BoxRewardView.h"
 #include "Game/Views/Rewards/MoreRewardView.h"
 #include "Game/Views/Rewards/NewItemView.h"
@@ -14,8 +20,11 @@
 #include "Tests/Game/Online/GemOrders.h"
 #include "Tests/Game/Support/SessionTest.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <atomic>
 #include <filesystem>
+#include <optional>
 
 namespace Tests
 {
@@ -30,6 +39,8 @@ using testing::HasSubstr;
 /// players have had a payment granted twice or not at all, over several starts, with the faults and kills it names.
 struct SettledOrdersTest : SessionTest
 {
+    explicit SettledOrdersTest(BackEndKind kind = BackEndKind::Settling) : SessionTest(kind) {}
+
     // For the table's cases.
     using PlayerTest::BackEnd;
     using PlayerTest::Upload;
@@ -61,8 +72,52 @@ struct SettledOrdersTest : SessionTest
     }
 
     /// Every further request that the test names fails so, until Heal.
-    void Fail(std::function<Fault(const RequestInfo&)> fault) { BackEnd.SetFaultHook(std::move(fault)); }
-    void Heal() { BackEnd.SetFaultHook({}); }
+    void Fail(std::function<Fault(const RequestInfo&)> fault) { Current().SetFaultHook(std::move(fault)); }
+    void Heal() { Current().SetFaultHook({}); }
+
+    Server::LocalServer& Current() { return Older ? *Older : BackEnd; }
+
+    /// From now on the game plays against a back end of the first protocol on a database of its own.
+    void UseOlderBackEnd() { StartOlder(false); }
+
+    /// Takes the older back end's file back to the first version's schema, and opens it with today's back end.
+    void UpgradeBackEnd()
+    {
+        Older.reset();
+        {
+            SQLite::Database sql(OlderFolder() + "/server.db", SQLite::OPEN_READWRITE);
+            sql.exec("ALTER TABLE orders DROP COLUMN settled; ALTER TABLE accounts DROP COLUMN settles; "
+                     "DROP TABLE back_end; PRAGMA user_version = 1;");
+        }
+        StartOlder(true);
+    }
+
+    /// Buys the row as an earlier game would against this back end: its login does not say that it settles, and it
+    /// grants and saves the goods once the order has shipped. Ends with today's game started.
+    void BuyAsAnEarlierGame(int payId)
+    {
+        NetManager& net = *NetManager::Instance();
+        const std::string url = Current().BaseAddress();
+        const std::string pid = Tables().GetShop(payId)->Pid;
+        const auto login = Await(net.PostAsync<AuthRequest, AuthResponse>(
+            url + "/v1/auth/", {"kesto", Device::Get().UniqueId(), false}, {}, 10));
+        ASSERT_TRUE(login.Data);
+        EXPECT_FALSE(login.Data->Settles);
+        const HttpHeaders session = {{"Session-Id", login.Data->SessionId}};
+        const auto order = Await(net.PostAsync<CreateOrderRequest, Order>(url + "/v1/order/", {pid}, session, 10));
+        ASSERT_TRUE(order.Data);
+        EXPECT_TRUE(Current().MarkPaid(login.Data->UserId, "dorvo." + pid));
+        const auto shipped =
+            Await(net.PostAsync<ShipOrderResponse>(url + "/v1/order/" + order.Data->Id + "/ship", session, 10));
+        ASSERT_TRUE(shipped.Data);
+        EXPECT_THAT(shipped.Data->PurchaseItemIds, testing::ElementsAre(pid));
+        Restart();
+        Launch();
+        PaidRows::Deliver({&*Tables().GetShop(payId)}, {}, GainSource::ShippedOrder);
+        Upload();
+    }
+
+    std::optional<Server::LocalServer> Older;
 
     static bool IsSave(const RequestInfo& request)
     {
@@ -85,15 +140,25 @@ struct SettledOrdersTest : SessionTest
     /// remember anywhere.
     void ExpectSettled(const std::string& lastDevice)
     {
-        for (const std::string& folder : m_devices)
-            EXPECT_FALSE(Files::Exists(folder + "/orders.json")) << folder;
         UseDevice(lastDevice);
         Launch();
         Launch();
         EXPECT_TRUE(Player().Uploader().Unsettled().empty());
+        for (const std::string& folder : m_devices)
+            EXPECT_FALSE(Files::Exists(folder + "/orders.json")) << Files::Read(folder + "/orders.json");
     }
 
     std::vector<std::string> m_devices;
+
+private:
+    std::string OlderFolder() const { return Folder.Path() + "/Older"; }
+
+    void StartOlder(bool settles)
+    {
+        Older.emplace(Server::Options{
+            .DataDir = OlderFolder(), .ShopTable = Server::BuiltShopTable(), .Durable = false, .Settles = settles});
+        Settings.TextResources.Set("ServerUrl", Older->BaseAddress());
+    }
 };
 
 struct Case
@@ -104,7 +169,59 @@ struct Case
     Holdings Gain;
     double GemsBesides = 0;
     double GoldBesides = 0;
+    BackEndKind Kind = BackEndKind::Settling;
 };
+
+/// Against a back end of its own, that is refused with the fault in the first upload that settles an order.
+Case RefusedOnceAsSettling(std::string name, Fault fault)
+{
+    return {std::move(name),
+            [fault](SettledOrdersTest& test, const Holdings& /*before*/) {
+                std::atomic<int> batches = 0;
+                test.Fail([&, fault](const RequestInfo& request) {
+                    return request.Method == "POST" && request.Path == "/v1/data/" && ++batches == 1 ? fault
+                                                                                                     : Fault::None;
+                });
+                Player().ShopDataInfo->Order(SmallGems);
+                test.RunUntil([&] { return batches > 1 && !Player().IsUploading(); });
+                test.Restart();
+                test.Heal();
+            },
+            Holdings::Of(1)};
+}
+
+void AnOlderWalletTextRetriedAfterTheGrantThenSavesFailAndAKill(SettledOrdersTest& test, const Holdings& before)
+{
+    std::atomic<int> walletSaves = 0;
+    std::atomic<bool> shipped = false;
+    std::atomic<bool> savesFail = false;
+    test.Fail([&](const RequestInfo& request) {
+        shipped = shipped || request.Path.ends_with("/ship");
+        if (request.Path == "/v1/data/AssetsInfo" && ++walletSaves == 1)
+            return Fault::ServerError;
+        return savesFail && SettledOrdersTest::IsSave(request) ? Fault::ServerError : Fault::None;
+    });
+    Player().OnGetResource(ResourceType::Gold, 5, 0);
+    test.RunUntil([&] { return walletSaves > 0; });
+    Player().ShopDataInfo->Order(SmallGems);
+    test.RunUntil([&] { return shipped && SettledOrdersTest::Held().Gems > before.Gems; });
+    test.RunUntil([&] { return walletSaves > 1 || !Player().IsUploading(); });
+    savesFail = true;
+    test.Run(3);
+    test.Restart();
+    test.Heal();
+}
+
+void AGrantNotYetSavedWhileTheOtherDeviceEarnsAndSaves(SettledOrdersTest& test, const Holdings& /*before*/)
+{
+    test.BuyAndKillBeforeTheSave(SmallGems, SmallGemsBring);
+    test.UseDevice("B", "A");
+    test.Launch();
+    Player().OnGetResource(ResourceType::Gem, 1000, 0);
+    test.Upload();
+    test.UseDevice("A");
+    test.Launch();
+}
 
 const Case Cases[] = {
     {"ASecondDeviceShipsWhatTheFirstPaidFor",
@@ -143,27 +260,7 @@ const Case Cases[] = {
      },
      Holdings::Of(1)},
     {"AnOlderWalletTextRetriedAfterTheGrantThenSavesFailAndAKill",
-     [](SettledOrdersTest& test, const Holdings& before) {
-         std::atomic<int> walletSaves = 0;
-         std::atomic<bool> shipped = false;
-         std::atomic<bool> savesFail = false;
-         test.Fail([&](const RequestInfo& request) {
-             shipped = shipped || request.Path.ends_with("/ship");
-             if (request.Path == "/v1/data/AssetsInfo" && ++walletSaves == 1)
-                 return Fault::ServerError;
-             return savesFail && SettledOrdersTest::IsSave(request) ? Fault::ServerError : Fault::None;
-         });
-         Player().OnGetResource(ResourceType::Gold, 5, 0);
-         test.RunUntil([&] { return walletSaves > 0; });
-         Player().ShopDataInfo->Order(SmallGems);
-         test.RunUntil([&] { return shipped && SettledOrdersTest::Held().Gems > before.Gems; });
-         test.RunUntil([&] { return walletSaves > 1; });
-         savesFail = true;
-         test.Run(3);
-         test.Restart();
-         test.Heal();
-     },
-     Holdings::Of(1), 0, 5},
+     AnOlderWalletTextRetriedAfterTheGrantThenSavesFailAndAKill, Holdings::Of(1), 0, 5},
     {"TheJournalCannotBeWrittenWhenShipAllAnswers",
      [](SettledOrdersTest& test, const Holdings& /*before*/) {
          test.PayAndCrash(SmallGems);
@@ -185,24 +282,17 @@ const Case Cases[] = {
      [](SettledOrdersTest& test, const Holdings& /*before*/) {
          test.PayAndCrash(SmallGems);
          const std::string journal = test.Folder.Path() + "/A/orders.json";
-         const std::string damaged = R"({"Id": "x", "Step": 1, "PurchaseItemIds": ["4001"], "Unsaved": {}}
-{"Id": "y", "Ste)";
-         Files::WriteAtomically(journal, damaged);
+         const std::string others =
+             R"({"Id": "x", "Step": 1, "PurchaseItemIds": ["4001"], "Unsaved": {}, "UserId": "u", "Server": "s"})";
+         Files::WriteAtomically(journal, others + "\n{\"Id\": \"y\", \"Ste");
          test.Launch();
-         EXPECT_EQ(Files::Read(journal), damaged) << "left to the devices that read it";
+         const JsonData kept = JsonData::Parse(Files::Read(journal));
+         EXPECT_EQ(kept["Id"].ToJson() + kept["UserId"].ToJson(), "\"x\"\"u\"") << "another account's is kept";
+         EXPECT_EQ(Files::Read(journal + ".damaged"), "{\"Id\": \"y\", \"Ste\n");
          std::filesystem::remove(journal);
      },
      Holdings::Of(1)},
-    {"AGrantNotYetSavedWhileTheOtherDeviceEarnsAndSaves",
-     [](SettledOrdersTest& test, const Holdings& /*before*/) {
-         test.BuyAndKillBeforeTheSave(SmallGems, SmallGemsBring);
-         test.UseDevice("B", "A");
-         test.Launch();
-         Player().OnGetResource(ResourceType::Gem, 1000, 0);
-         test.Upload();
-         test.UseDevice("A");
-         test.Launch();
-     },
+    {"AGrantNotYetSavedWhileTheOtherDeviceEarnsAndSaves", AGrantNotYetSavedWhileTheOtherDeviceEarnsAndSaves,
      Holdings::Of(1), 1000},
     {"TheSameBackEndUnderAnotherSpellingOfItsAddress",
      [](SettledOrdersTest& test, const Holdings& /*before*/) {
@@ -250,6 +340,87 @@ const Case Cases[] = {
          test.Launch();
      },
      Holdings::Of(1), 0, 3},
+    {"AnOlderDatabaseHoldingAnOrderPaidAndNotShipped",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) {
+         test.UseOlderBackEnd();
+         test.Launch();
+         test.PayAndCrash(SmallGems);
+         test.Restart();
+         test.UpgradeBackEnd();
+         test.Launch();
+     },
+     Holdings::Of(1)},
+    {"AnOlderDatabaseWithAGrantThatAnEarlierGameKeptInItsJournal",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) {
+         test.UseOlderBackEnd();
+         test.Launch();
+         test.BuyAndKillBeforeTheSave(SmallGems, SmallGemsBring);
+         EXPECT_TRUE(Files::Exists(test.Folder.Path() + "/A/orders.json"));
+         test.UpgradeBackEnd();
+         test.Launch();
+     },
+     Holdings::Of(1)},
+    {"AnEarlierGameThatDoesNotSettleBuysAgainstThisBackEnd",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) { test.BuyAsAnEarlierGame(SmallGems); }, Holdings::Of(1)},
+    RefusedOnceAsSettling("AGatewayAnswers404ToTheFirstUploadThatSettles", Fault::NotFound),
+    RefusedOnceAsSettling("TheFirstUploadThatSettlesIsRefusedAsNotShipped", Fault::Conflict),
+    {"EveryUploadAnswered404ForThirteenSecondsOfPlay",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) {
+         std::atomic<int> saves = 0;
+         test.Fail([&](const RequestInfo& request) {
+             return SettledOrdersTest::IsSave(request) && ++saves > 0 ? Fault::NotFound : Fault::None;
+         });
+         Player().ShopDataInfo->Order(SmallGems);
+         test.RunUntil([&] { return saves > 0; });
+         Player().OnGetResource(ResourceType::Gold, 7, 0);
+         test.Run(13);
+         EXPECT_LT(saves, 12) << "a pause that grows between tries";
+         EXPECT_TRUE(Screens().GetOpenedView<NetTipsView>());
+         EXPECT_EQ(Clock::Get().TimeScale(), 0) << "held behind the notice";
+         test.Heal();
+         test.Upload();
+         EXPECT_GT(Clock::Get().TimeScale(), 0);
+     },
+     Holdings::Of(1), 0, 7},
+    {"TheFirstUploadThatSettlesIsTooLargeUntilAStoreWithTheGoodsIsLeftOut",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) {
+         std::atomic<int> batches = 0;
+         test.Fail([&](const RequestInfo& request) {
+             return request.Method == "POST" && request.Path == "/v1/data/" && ++batches == 1 ? Fault::TooLarge
+                                                                                              : Fault::None;
+         });
+         Player().ShopDataInfo->Order(SmallGems);
+         test.RunUntil([&] { return batches > 0 && !Player().IsUploading(); });
+         test.Run(2);
+         EXPECT_THAT(test.TakeErrors(), testing::Contains(HasSubstr("stay unsettled, and their goods unsaved")));
+         test.Heal();
+         test.Launch();
+     },
+     Holdings::Of(1)},
+    // Against a back end of the first protocol, where the journal keeps the record.
+    {"AnOlderWalletTextRetriedAfterTheGrantAgainstTheFirstProtocol",
+     AnOlderWalletTextRetriedAfterTheGrantThenSavesFailAndAKill, Holdings::Of(1), 0, 5, BackEndKind::FirstProtocol},
+    {"TheJournalCannotBeWrittenWhenShipAllDeliversAnOrderItNeverHeld",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) {
+         test.PayAndCrash(SmallGems);
+         test.Restart();
+         const std::string journal = test.Folder.Path() + "/A/orders.json";
+         std::filesystem::remove(journal);
+         test.Fail([&](const RequestInfo& request) {
+             if (request.Path.ends_with("/ship_all"))
+                 std::filesystem::create_directories(journal + "/cannot be replaced");
+             return Fault::None;
+         });
+         test.Begin();
+         test.WaitForStartUp();
+         test.Run(2);
+         test.Restart();
+         test.Heal();
+         std::filesystem::remove_all(journal);
+     },
+     Holdings::Of(1), 0, 0, BackEndKind::FirstProtocol},
+    {"AGrantNotYetSavedWhileTheOtherDeviceEarnsAndSavesAgainstTheFirstProtocol",
+     AGrantNotYetSavedWhileTheOtherDeviceEarnsAndSaves, Holdings::Of(1), 1000, 0, BackEndKind::FirstProtocol},
 };
 
 /// `start` buys or starts, so that a request whose path ends in `shipPath` ships an order. The game is killed at each
@@ -330,7 +501,9 @@ void PrintTo(const Case& played, std::ostream* out)
 }
 
 struct EachCase : SettledOrdersTest, testing::WithParamInterface<Case>
-{};
+{
+    EachCase() : SettledOrdersTest(GetParam().Kind) {}
+};
 
 TEST_P(EachCase, GrantsEachPaymentOnceAndLosesNothing)
 {

@@ -1,4 +1,4 @@
-#include "Game/Purchase/OrderJournal.h"
+#include "Game/Purchase/Orders/OrderJournal.h"
 
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
@@ -15,6 +15,7 @@
 #include <charconv>
 #include <filesystem>
 #include <ranges>
+#include <set>
 
 namespace Game::inline Purchase
 {
@@ -132,12 +133,14 @@ void OrderJournal::Load()
                           reason, aside));
     }
 
-    // Written before entries named their account, when this device knew no other.
+    // Written before entries named their account, when this device knew no other; or before the back end said what it
+    // is, when it was known by its address.
     if (const std::string userId = CurrentUserId(); !userId.empty())
     {
+        const std::string address = WithoutPort(GameNetManager::Instance()->GetServerUrl());
         for (JournalEntry& entry : m_entries)
         {
-            if (entry.UserId.empty() && entry.Server.empty())
+            if ((entry.UserId.empty() && entry.Server.empty()) || (entry.UserId == userId && entry.Server == address))
             {
                 entry.UserId = userId;
                 entry.Server = CurrentServer();
@@ -155,8 +158,14 @@ bool OrderJournal::Write()
         std::string lines;
         for (const JournalEntry& entry : m_entries)
             lines += ToJsonData(entry).ToJson() + "\n";
-        Files::WriteAtomically(m_path, lines);
+        // A journal that holds nothing is retired, so that no later game takes it for one that does.
+        if (!lines.empty())
+            Files::WriteAtomically(m_path, lines);
+        else if (std::error_code failure; !std::filesystem::remove(m_path, failure) && failure)
+            throw Error(Format("cannot write {0}: {1}", m_path, failure.message()));
         m_isBehind = false;
+        for (JournalEntry& entry : m_entries)
+            entry.Unrecorded = false;
     }
     catch (const std::exception& failure)
     {
@@ -269,7 +278,8 @@ std::vector<std::string> OrderJournal::ShippedUnseen(const std::vector<std::stri
                              .Step = OrderStep::Shipped,
                              .UserId = CurrentUserId(),
                              .Server = CurrentServer(),
-                             .Granting = true});
+                             .Granting = true,
+                             .Unrecorded = true});
         OpenGrant();
     }
     return unaccounted;
@@ -356,8 +366,46 @@ std::vector<std::string> OrderJournal::Replay(OrderedMap<std::string, std::strin
     m_backEndTexts.Clear();
     for (const auto& [dataName, text] : allData)
         m_backEndTexts.Set(dataName, Digest(text));
+    const auto held = [this](const std::string& dataName) {
+        return m_backEndTexts.Contains(dataName) ? m_backEndTexts.At(dataName) : "";
+    };
+
+    // Over another device's newer save a kept text would undo that device's progress, and dropping it would lose the
+    // goods: the order is granted again, on the newer text. Later texts of a store hold the goods of earlier entries,
+    // so every entry that shares a store with one granted again is granted again too.
+    std::set<std::string> overtaken;
+    for (const JournalEntry& entry : m_entries)
+    {
+        for (const auto& [dataName, base] : entry.Bases)
+        {
+            const std::string* text = entry.Unsaved.Find(dataName);
+            if (IsMine(entry) && text && base != held(dataName) && Digest(*text) != held(dataName))
+                overtaken.insert(dataName);
+        }
+    }
+    bool changed = false;
+    for (bool spread = !overtaken.empty(); spread;)
+    {
+        spread = false;
+        for (JournalEntry& entry : m_entries)
+        {
+            const bool shares = std::ranges::any_of(
+                entry.Unsaved, [&](const auto& unsaved) { return overtaken.contains(unsaved.first); });
+            if (!IsMine(entry) || entry.Step != OrderStep::Granted || !shares)
+                continue;
+            Log::Error(Format("Another device has saved since the goods of the order {0} were granted here: it is "
+                              "granted again, on that device's save",
+                              entry.Id));
+            for (const auto& [dataName, text] : entry.Unsaved)
+                spread |= overtaken.insert(dataName).second;
+            entry.Unsaved.Clear();
+            entry.Bases.Clear();
+            entry.Step = OrderStep::Shipped;
+            changed = true;
+        }
+    }
+
     std::vector<std::string> replayed;
-    bool dropped = false;
     for (JournalEntry& entry : m_entries)
     {
         if (!IsMine(entry))
@@ -366,15 +414,12 @@ std::vector<std::string> OrderJournal::Replay(OrderedMap<std::string, std::strin
         for (const auto& [dataName, text] : OrderedMap(entry.Unsaved))
         {
             const std::string* base = entry.Bases.Find(dataName);
-            const std::string held = m_backEndTexts.Contains(dataName) ? m_backEndTexts.At(dataName) : "";
-            if (base && *base != held && std::ranges::find(replayed, dataName) == replayed.end())
+            if (base && *base != held(dataName) && std::ranges::find(replayed, dataName) == replayed.end())
             {
-                Log::Error(Format("The goods of the order {0} in {1} are not put back: another device has saved {1} "
-                                  "since, and its save is kept",
-                                  entry.Id, dataName));
+                // The back end has this text already: its answer was lost.
                 entry.Unsaved.Erase(dataName);
                 entry.Bases.Erase(dataName);
-                dropped = true;
+                changed = true;
                 continue;
             }
             allData.Set(dataName, text);
@@ -382,7 +427,7 @@ std::vector<std::string> OrderJournal::Replay(OrderedMap<std::string, std::strin
                 replayed.push_back(dataName);
         }
     }
-    if (dropped)
+    if (changed)
     {
         std::erase_if(m_entries, [this](const JournalEntry& entry) {
             return IsMine(entry) && entry.Step == OrderStep::Granted && entry.Unsaved.empty();
@@ -456,8 +501,11 @@ bool OrderJournal::Sending(const std::string& dataName, const std::string& text)
     }
     if (changed || m_isBehind)
         Write();
-    // Once the back end holds goods, a file that says they were never granted would grant them again.
-    return !m_isBehind || !Awaits(dataName);
+    // Once the back end holds goods, a file that says they were never granted would grant them again. Goods that no
+    // file records are owed by nothing else, and leave at once.
+    return !m_isBehind || std::ranges::none_of(m_entries, [&](const JournalEntry& entry) {
+        return IsMine(entry) && !entry.Unrecorded && entry.Unsaved.Contains(dataName);
+    });
 }
 
 void OrderJournal::Confirmed(const std::string& dataName, const std::string& text)

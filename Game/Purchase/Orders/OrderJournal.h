@@ -41,6 +41,8 @@ struct JournalEntry
     int Undescribed = 0;
     /// Not kept: its goods are being granted in this call.
     bool Granting = false;
+    /// Not kept: the file could not be written since it was made, so nothing on the device owes its goods.
+    bool Unrecorded = false;
 
     void MapJson(auto& fields)
     {
@@ -61,7 +63,8 @@ struct JournalEntry
 /// Each entry belongs to one account on one back end, and only the logged-in account's entries are read or changed.
 /// The file holds an entry a line, so that damage costs the entries that it touches.
 ///
-/// A back end that settles orders knows all of this itself; the journal is for those that do not.
+/// A back end that settles orders knows all of this itself; there the journal only delivers what an earlier game left
+/// in it, and an empty journal leaves no file.
 class OrderJournal : public Service<OrderJournal>
 {
 public:
@@ -100,8 +103,8 @@ public:
     bool StillUndescribed(const std::string& orderId);
 
     /// Puts the texts of granted orders in place of the back end's, where the back end still holds the text that they
-    /// were made on, and answers the names of the stores to upload. A text made on an older save is dropped, and
-    /// logged: the newer save is another device's, and is kept.
+    /// were made on, and answers the names of the stores to upload. Over a newer save of another device, the order is
+    /// shipped again instead, to be granted on that save; a text that the back end holds already is done.
     std::vector<std::string> Replay(OrderedMap<std::string, std::string>& allData);
 
     /// For a store whose replayed text cannot be read: it is no longer replayed. Answers that text, or none.

@@ -1,0 +1,79 @@
+#include "Game/Purchase/Orders/BackEndRecord.h"
+
+#include "Game/GameManager.h"
+#include "Game/Net/GameNetManager.h"
+#include "Game/Purchase/Orders/JournalRecord.h"
+#include "Game/Purchase/Orders/OrderJournal.h"
+#include "Game/Purchase/Orders/OrderLookups.h"
+
+namespace Game::inline Purchase
+{
+
+Task<> BackEndRecord::DeliverEarlierOrders(Grant grant)
+{
+    // Whatever it ships is in the list below, whether its answer arrives or not.
+    if (!co_await AnswerOrNone(GameNetManager::Instance()->ShipAllOrder()))
+        Log::Info("The unfinished orders were not shipped now; the list holds those shipped before");
+    const std::optional<std::vector<Order>> listed = co_await ListUnsettled();
+    if (!listed)
+        throw Error("the back end did not list the orders that wait for their goods");
+
+    OrderJournal& journal = OrderJournal::Get();
+    Delivery delivery;
+    for (const Order& order : *listed)
+    {
+        // The back end's list is the record of these from now on.
+        journal.Forget(order.Id);
+        if (GameManager::GetShopConfigByPid(order.PurchaseItemId))
+        {
+            delivery.PurchaseItemIds.push_back(order.PurchaseItemId);
+            delivery.OrderIds.push_back(order.Id);
+        }
+        else
+            Log::Error(Format("The order {0} is of \"{1}\", which no shop row sells: it waits on the back end",
+                              order.Id, order.PurchaseItemId));
+    }
+    grant(delivery);
+
+    // An earlier game's orders that the list cannot hold: those shipped to it, whose goods it had not granted. One that
+    // is still paid for waits for the next start's ship_all, which lists it.
+    if (!journal.Unsettled().empty())
+        grant({(co_await JournalRecord::ShipRemembered(false)).PurchaseItemIds, {}});
+}
+
+std::vector<std::string> BackEndRecord::Replay(OrderedMap<std::string, std::string>& allData)
+{
+    return OrderJournal::Get().Replay(allData);
+}
+
+std::optional<std::string> BackEndRecord::DropUnsaved(const std::string& dataName)
+{
+    return OrderJournal::Get().DropUnsaved(dataName);
+}
+
+void BackEndRecord::NoteSaved(const std::string& dataName)
+{
+    OrderJournal::Get().NoteSaved(dataName);
+}
+
+bool BackEndRecord::MaySend(const std::string& dataName, const std::string& text)
+{
+    return OrderJournal::Get().Sending(dataName, text);
+}
+
+void BackEndRecord::Confirmed(const std::string& dataName, const std::string& text)
+{
+    OrderJournal::Get().Confirmed(dataName, text);
+}
+
+bool BackEndRecord::Awaits(const std::string& dataName) const
+{
+    return OrderJournal::Get().Awaits(dataName);
+}
+
+void BackEndRecord::Clear()
+{
+    OrderJournal::Get().Clear();
+}
+
+}

@@ -1,0 +1,81 @@
+#include "Game/Purchase/Orders/OrderLookups.h"
+
+#include "Engine/Tasks/Waits.h"
+#include "Game/Net/GameNetManager.h"
+
+namespace Game::inline Purchase
+{
+
+Task<std::optional<Lookup>> LookUp(std::string orderId)
+{
+    try
+    {
+        const NetResponse<Order> answer = co_await GameNetManager::Instance()->GetOrder(orderId);
+        if (answer.StatusCode == HttpStatus::NotFound)
+            co_return Lookup{};
+        if (answer.StatusCode == HttpStatus::Ok && answer.Data)
+            co_return Lookup{answer.Data->State};
+    }
+    catch (const Error& failure)
+    {
+        Log::Exception(failure);
+    }
+    co_return std::nullopt;
+}
+
+Task<OrderedMap<std::string, Lookup>> LookUpAll(std::vector<std::string> orderIds)
+{
+    OrderedMap<std::string, Lookup> lookups;
+    for (int round = 0; round < OrderLookups && !orderIds.empty(); ++round)
+    {
+        if (round > 0)
+            co_await Delay(ShipPollMilliseconds, TimeBase::Real);
+        std::vector<std::string> unanswered;
+        for (const std::string& orderId : orderIds)
+        {
+            if (const std::optional<Lookup> lookup = co_await LookUp(orderId))
+                lookups.Set(orderId, *lookup);
+            else
+                unanswered.push_back(orderId);
+        }
+        orderIds = std::move(unanswered);
+    }
+    co_return lookups;
+}
+
+Task<bool> IsDelivered(std::string orderId)
+{
+    const std::optional<Lookup> lookup = co_await LookUp(orderId);
+    co_return lookup && lookup->State == OrderState::FINISHED;
+}
+
+Task<std::optional<OrderState>> ShipRememberedAsync(std::string orderId)
+{
+    std::optional<OrderState> state;
+    for (int attempt = 0; attempt < OrderLookups; ++attempt)
+    {
+        const auto answer = co_await AnswerOrNone(GameNetManager::Instance()->ShipOrder(orderId));
+        if (answer && !answer->PurchaseItemIds.empty())
+            co_return OrderState::FINISHED;
+        // An order ships once: if a lost answer was its delivery, no later one will list it.
+        const std::optional<Lookup> lookup = co_await LookUp(orderId);
+        state = lookup ? lookup->State : std::nullopt;
+        if (state == OrderState::FINISHED)
+            co_return state;
+    }
+    co_return state;
+}
+
+Task<std::optional<std::vector<Order>>> ListUnsettled()
+{
+    for (int round = 0; round < OrderLookups; ++round)
+    {
+        if (round > 0)
+            co_await Delay(ShipPollMilliseconds, TimeBase::Real);
+        if (auto answer = co_await AnswerOrNone(GameNetManager::Instance()->GetUnsettledOrders()))
+            co_return std::move(answer->Orders);
+    }
+    co_return std::nullopt;
+}
+
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Engine/Core/OrderedMap.h"
+#include "Engine/Tasks/Task.h"
+#include "Game/Namespaces.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Game::inline Purchase
+{
+
+/// Items to grant, and the orders that they are the goods of (none where the back end did not name them).
+struct Delivery
+{
+    std::vector<std::string> PurchaseItemIds;
+    std::vector<std::string> OrderIds;
+};
+
+/// What the game keeps of paid orders between payment and the save that holds their goods. It takes one of two forms,
+/// chosen at each login from what the back end says it speaks: where the back end settles orders, the back end keeps
+/// the record, and the saves that hold the goods say so; elsewhere the journal on the device keeps it. Purchases, the
+/// start-up's deliveries, the load and the uploads ask the record, and never the protocol.
+class OrderRecord
+{
+public:
+    using Grant = std::function<void(const Delivery&)>;
+
+    virtual ~OrderRecord() = default;
+
+    /// At login. Until the first, the record is the journal's, as for a back end of the first protocol.
+    static void Choose(bool backEndSettles);
+    static OrderRecord& Get();
+
+    /// A purchase has created its order; throws when the order cannot be remembered, before anything is paid.
+    virtual void Created(const std::string& orderId, const std::string& purchaseItemId) = 0;
+    /// The back end has delivered it. False when that cannot be recorded: then the goods wait for the next start.
+    virtual bool Shipped(const std::string& orderId) = 0;
+
+    /// Delivers what earlier sessions paid for: `grant` gives the goods, once for each delivery, inside the call.
+    /// Throws when the back end cannot say what to deliver; what waits is delivered at the next start.
+    virtual Task<> DeliverEarlierOrders(Grant grant) = 0;
+
+    /// The orders whose goods are being granted now, of those given, that the next upload must settle.
+    virtual std::vector<std::string> ToSettle(const std::vector<std::string>& orderIds) = 0;
+
+    /// Puts the texts of granted goods that never reached the back end in place of its own, and answers the stores to
+    /// upload.
+    virtual std::vector<std::string> Replay(OrderedMap<std::string, std::string>& allData) = 0;
+    /// A replayed text that cannot be read: it is no longer replayed. Answers that text, or none.
+    virtual std::optional<std::string> DropUnsaved(const std::string& dataName) = 0;
+
+    /// What the uploader does with a store: it changed, its text may leave now, the back end has it; and whether the
+    /// back end's having a text matters to the record.
+    virtual void NoteSaved(const std::string& dataName) = 0;
+    virtual bool MaySend(const std::string& dataName, const std::string& text) = 0;
+    virtual void Confirmed(const std::string& dataName, const std::string& text) = 0;
+    virtual bool Awaits(const std::string& dataName) const = 0;
+
+    /// For a new player: nothing remembered is delivered again.
+    virtual void Clear() = 0;
+};
+
+}
