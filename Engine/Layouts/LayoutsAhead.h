@@ -31,6 +31,7 @@ public:
 
     /// Whether Take answers without waiting for the thread.
     bool IsRead(const AssetEntry& entry) { return m_ahead.IsMade(entry.Address); }
+    void AwaitReading() { m_ahead.AwaitMaking(); }
 
     /// None when the caller must read it itself.
     std::optional<ExpandedLayout> Take(const AssetEntry& entry) { return m_ahead.Take(entry.Address); }

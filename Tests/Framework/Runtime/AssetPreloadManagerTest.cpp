@@ -28,8 +28,7 @@ TEST_F(AssetPreloadManagerTest, BuildsTheScreensWhileTheGameStartsAndLeavesABrok
 {
     Await(Preloaded().Startup());
     TakeErrors(); // of the shaders and materials, which this test has none of
-    RunUntil(
-        [] { return LayoutsAhead::Get().IsRead(Entry("ShopView")) && LayoutsAhead::Get().IsRead(Entry("MailView")); });
+    LayoutsAhead::Get().AwaitReading();
     Step(2);
     const size_t loaded = AssetSystem::Get().LoadedCount();
 

@@ -3,6 +3,9 @@
 #include "Game/GameDataEvents.h"
 #include "Tests/Game/Configs/TablesTest.h"
 
+#include <chrono>
+#include <thread>
+
 namespace Tests
 {
 namespace
@@ -55,10 +58,12 @@ TEST_F(TableStartupTest, TheTablesReadAheadAreBuiltSoonAfterTheStartAndTheirText
 {
     StartTables({{"heroLevelExp", R"({"1": {"exp": 5}})"}, {"quest", "not JSON"}});
     std::vector<std::string> errors;
-    RunUntil([&] {
+    for (int tries = 0; errors.empty() && tries < 500; ++tries) // the documents are read on a thread of their own
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Step();
         std::ranges::move(TakeErrors(), std::back_inserter(errors));
-        return !errors.empty();
-    });
+    }
 
     // Built without anyone asking, and with the failure that a first use would have logged.
     EXPECT_THAT(errors, ElementsAre(HasSubstr("table \"quest\"")));
