@@ -439,6 +439,66 @@ void EndlessHeads(benchmark::State& state)
     }
 }
 
+/// One client that sends a chunk's head with an extension that never ends (0), or trailers that never end (1), for
+/// three seconds, while the game makes its requests.
+void EndlessChunkHeads(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        const Client owner(backEnd, "owner");
+        std::jthread sender([&] {
+            const int socket = Connect(backEnd.Origin);
+            const bool trailers = state.range(0) == 1;
+            SendAll(socket, fmt::format("POST /apple/dorvo/v1/data/A HTTP/1.1\r\nHost: a\r\nSession-Id: {}\r\n"
+                                        "Transfer-Encoding: chunked\r\n\r\n{}",
+                                        owner.Session(), trailers ? "0\r\n" : "1;"));
+            std::string endless;
+            for (int count = 0; count < 1000; ++count)
+                endless += trailers ? "X: 1\r\n" : "aaaaaa";
+            for (const auto until = Clock::now() + std::chrono::seconds(3); Clock::now() < until;)
+            {
+                if (!SendAll(socket, endless))
+                    break;
+            }
+            close(socket);
+        });
+        const auto answers = GameRequests(backEnd);
+        sender = {};
+        Report(state, backEnd, answers);
+    }
+}
+
+/// One client that saves 8 MB of nested arrays, again and again, while the game makes its requests.
+void NestedBodies(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        std::atomic<bool> sending = true;
+        std::jthread sender([&] {
+            Client client(backEnd, "nested");
+            const std::string body = std::string(4'000'000, '[') + std::string(4'000'000, ']');
+            while (sending)
+            {
+                try
+                {
+                    client.Post("/v1/data/A", body);
+                }
+                catch (const std::exception&)
+                {
+                    continue;
+                }
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const auto answers = GameRequests(backEnd);
+        sending = false;
+        sender = {};
+        Report(state, backEnd, answers);
+    }
+}
+
 /// 16 or 64 clients that ask for a full load of 8 MB and never read it.
 void FullLoadsNeverRead(benchmark::State& state)
 {
@@ -531,6 +591,8 @@ BENCHMARK(StopWhileStreaming)->Arg(1)->Arg(8)->Iterations(1)->Unit(benchmark::kM
 BENCHMARK(ManyRanges)->Arg(300)->Arg(2700)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EndlessHeads)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FullLoadsNeverRead)->Arg(16)->Arg(64)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EndlessChunkHeads)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(NestedBodies)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(IdleChurn)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }

@@ -30,7 +30,7 @@ struct Call
 {
     Database& Data;
     const std::vector<PurchaseItem>& Items;
-    const std::string& Body;
+    const Json& Body;
     /// The part of the path that the route's "*" stands for.
     std::string Subject;
     std::string UserId;
@@ -39,9 +39,8 @@ struct Call
     /// A text member of the body.
     std::string Text(const char* key) const
     {
-        const Json body = Json::parse(Body, nullptr, false);
-        const auto member = body.find(key);
-        if (member == body.end() || !member->is_string())
+        const auto member = Body.is_object() ? Body.find(key) : Body.end();
+        if (member == Body.end() || !member->is_string())
             throw Refused(Status::BadRequest, fmt::format("the body must be a JSON object with the text {}", key));
         return member->get<std::string>();
     }
@@ -49,9 +48,8 @@ struct Call
     /// A true member of the body; any other value, or none, is false.
     bool Flag(const char* key) const
     {
-        const Json body = Json::parse(Body, nullptr, false);
-        const auto member = body.is_object() ? body.find(key) : body.end();
-        return member != body.end() && member->is_boolean() && member->get<bool>();
+        const auto member = Body.is_object() ? Body.find(key) : Body.end();
+        return member != Body.end() && member->is_boolean() && member->get<bool>();
     }
 
     Order OwnOrder(const std::string& orderId) const
@@ -145,7 +143,7 @@ Json SaveData(const Call& call)
 /// names orders that are settled already, and is saved all the same.
 Json SaveAllData(const Call& call)
 {
-    const Json body = Json::parse(call.Body, nullptr, false);
+    const Json& body = call.Body;
     const auto data = body.is_object() ? body.find("Data") : body.end();
     const auto settles = body.is_object() ? body.find("Settles") : body.end();
     if (data == body.end() || !data->is_object() || (settles != body.end() && !settles->is_array()))
@@ -278,9 +276,51 @@ std::optional<std::string> Match(std::string_view pattern, std::string_view path
     return std::string(path.substr(star, path.size() - before.size() - after.size()));
 }
 
+/// How deep a body's arrays and objects may nest; the game's go three deep. Deeper ones are refused before they are
+/// parsed, for each level costs memory.
+constexpr int DeepestBody = 32;
+
+bool IsTooDeep(std::string_view text)
+{
+    int depth = 0;
+    bool inText = false;
+    for (size_t at = 0; at < text.size(); ++at)
+    {
+        const char c = text[at];
+        if (inText)
+        {
+            at += c == '\\';
+            inText = c != '"';
+        }
+        else if (c == '"')
+            inText = true;
+        else if ((c == '[' || c == '{') && ++depth > DeepestBody)
+            return true;
+        else if (c == ']' || c == '}')
+            --depth;
+    }
+    return false;
 }
 
-Response Answer(const Request& request, Database& database, const std::vector<PurchaseItem>& items, Calls calls)
+}
+
+struct ParsedBody::Value
+{
+    Json Body;
+    bool TooDeep = false;
+};
+
+ParsedBody::ParsedBody(const std::string& text) : m_value(std::make_unique<Value>())
+{
+    m_value->TooDeep = IsTooDeep(text);
+    if (!m_value->TooDeep && !text.empty())
+        m_value->Body = Json::parse(text, nullptr, false);
+}
+
+ParsedBody::~ParsedBody() = default;
+
+Response Answer(const Request& request, const ParsedBody& body, Database& database,
+                const std::vector<PurchaseItem>& items, Calls calls)
 try
 {
     for (const Route& route : Routes)
@@ -292,7 +332,9 @@ try
         if (!userId)
             return Refusal(Status::Unauthorized, "no such session");
         // Anything else that a damaged disk has left no UTF-8 is answered as near as it can be, not refused for ever.
-        const Json answer = route.Endpoint({database, items, request.Body, *subject, *userId, calls});
+        if (body.Get().TooDeep)
+            return Refusal(Status::BadRequest, "the body nests too deeply");
+        const Json answer = route.Endpoint({database, items, body.Get().Body, *subject, *userId, calls});
         return {Status::Ok, answer.dump(-1, ' ', false, Json::error_handler_t::replace)};
     }
     return Refusal(Status::NotFound, "no such endpoint");
@@ -300,6 +342,10 @@ try
 catch (const Refused& refused)
 {
     return Refusal(refused.Code, refused.what());
+}
+catch (const OverLimit& over)
+{
+    return Refusal(Status::TooLarge, over.what());
 }
 catch (const std::exception& error)
 {

@@ -3,6 +3,8 @@
 #include "Server/Database.h"
 #include "Server/Http.h"
 
+#include <memory>
+
 namespace Server
 {
 
@@ -15,8 +17,23 @@ enum class Calls
     FirstOnly,
 };
 
+/// A request's body, read before the database is taken: a large one takes long to read, and the game's requests
+/// beside it should wait for nothing but the database.
+class ParsedBody
+{
+public:
+    explicit ParsedBody(const std::string& text);
+    ~ParsedBody();
+
+    struct Value;
+    const Value& Get() const { return *m_value; }
+
+private:
+    std::unique_ptr<Value> m_value;
+};
+
 /// Carries out a request whose path starts below the base address. A request that is refused changes nothing.
-Response Answer(const Request& request, Database& database, const std::vector<PurchaseItem>& items,
-                Calls calls = Calls::WithSettling);
+Response Answer(const Request& request, const ParsedBody& body, Database& database,
+                const std::vector<PurchaseItem>& items, Calls calls = Calls::WithSettling);
 
 }

@@ -4,11 +4,14 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -133,6 +136,85 @@ void ExpectUsedColumns(SQLite::Database& sql, int version)
         throw std::runtime_error(fmt::format("it is not the back end's, for it lacks {}", fmt::join(missing, ", ")));
 }
 
+/// Why the write-ahead log holds a frame that cannot be read before frames that were written after it, if it does.
+/// SQLite stops quietly at the first frame whose checksum fails, and so serves the file without what was committed
+/// from there on, and deletes the log at the next checkpoint. A log cut short at its end, as a kill leaves it, or
+/// followed by frames of an earlier round, is sound.
+std::optional<std::string> LogDamage(const std::string& log)
+{
+    constexpr size_t HeadSize = 32, FrameHeadSize = 24;
+    if (log.size() <= HeadSize)
+        return std::nullopt;
+    const auto bigEndian = [&](size_t at) {
+        const auto byte = [&](size_t offset) {
+            return static_cast<uint32_t>(static_cast<unsigned char>(log[at + offset]));
+        };
+        return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+    };
+    const uint32_t magic = bigEndian(0);
+    const uint32_t pageSize = bigEndian(8);
+    if ((magic & ~1u) != 0x377f0682 || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+        return "its head is not that of a log";
+    // The checksums run on with each frame, over words of the order that the log's magic number gives.
+    uint32_t sums[2] = {0, 0};
+    const auto add = [&](size_t at, size_t size) {
+        for (size_t word = at; word < at + size; word += 8)
+        {
+            const auto read = [&](size_t offset) {
+                const uint32_t value = bigEndian(offset);
+                return (magic & 1) ? value : __builtin_bswap32(value);
+            };
+            sums[0] += read(word) + sums[1];
+            sums[1] += read(word + 4) + sums[0];
+        }
+    };
+    add(0, 24);
+    if (sums[0] != bigEndian(24) || sums[1] != bigEndian(28))
+        return "its head's checksum fails";
+    std::optional<size_t> unreadable;
+    size_t frame = 1;
+    for (size_t at = HeadSize; at + FrameHeadSize + pageSize <= log.size(); at += FrameHeadSize + pageSize, ++frame)
+    {
+        if (bigEndian(at + 8) != bigEndian(16) || bigEndian(at + 12) != bigEndian(20))
+            break;
+        if (unreadable)
+            return fmt::format("its frame {} cannot be read, and frames written after it can", *unreadable);
+        add(at, 8);
+        add(at + FrameHeadSize, pageSize);
+        if (sums[0] != bigEndian(at + 16) || sums[1] != bigEndian(at + 20))
+            unreadable = frame;
+        // On from the sums that the frame holds, so that the frames after a damaged one can still be read.
+        sums[0] = bigEndian(at + 16);
+        sums[1] = bigEndian(at + 20);
+    }
+    return std::nullopt;
+}
+
+/// A damaged log is copied aside as it is, before SQLite opens the file and reads what it can of it.
+void KeepDamagedLogAside(const std::filesystem::path& file)
+{
+    const std::filesystem::path log = file.string() + "-wal";
+    std::ifstream in(log, std::ios::binary);
+    if (!in)
+        return;
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const auto damage = LogDamage(bytes);
+    if (!damage)
+        return;
+    const auto moment = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    std::filesystem::path aside = fmt::format("{}.damaged-{:%Y%m%dT%H%M%SZ}", log.string(), moment);
+    for (int another = 2; std::filesystem::exists(aside); ++another)
+        aside = fmt::format("{}.damaged-{:%Y%m%dT%H%M%SZ}-{}", log.string(), moment, another);
+    std::ofstream out(aside, std::ios::binary);
+    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush())
+        throw std::runtime_error(
+            fmt::format("its log is damaged ({}), and it cannot be kept aside in {}", *damage, aside.string()));
+    fmt::print(stderr,
+               "The log of the saved games in {} is damaged: {}. It is kept as it was in {}, and the back end starts "
+               "from what could be read.\n",
+               file.string(), *damage, aside.string());
+}
+
 void Prepare(SQLite::Database& sql, bool durable)
 {
     sql.exec("PRAGMA locking_mode = EXCLUSIVE");
@@ -141,7 +223,8 @@ void Prepare(SQLite::Database& sql, bool durable)
     const int version = isNew ? 0 : sql.execAndGet("PRAGMA user_version").getInt();
     if (!isNew && (version < 1 || version > SchemaVersion))
         throw std::runtime_error("it was not written by this version of the game");
-    if (sql.execAndGet("PRAGMA quick_check(1)").getString() != "ok")
+    // The quick check passes a file whose indexes no longer match its tables, such as another folder's copy.
+    if (sql.execAndGet("PRAGMA integrity_check(1)").getString() != "ok")
         throw std::runtime_error("it is damaged");
     if (!isNew)
         ExpectUsedColumns(sql, version);
@@ -163,6 +246,7 @@ Database::Database(const std::filesystem::path& file, bool durable) : m_file(fil
     try
     {
         std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+        KeepDamagedLogAside(file);
         m_sql = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         // SQLite quietly opens a file that it may not write for reading, and then fails with a vague error.
         if (sqlite3_db_readonly(m_sql->getHandle(), "main") == 1)
@@ -200,19 +284,49 @@ void Database::ExpectFilesInPlace() const
                                              m_file.string()));
 }
 
+void Database::Commit(SQLite::Transaction& transaction) const
+{
+    // Checked before the commit, so that a change answered with an error is rolled back rather than kept.
+    ExpectFilesInPlace();
+    transaction.commit();
+}
+
+Database::Holdings Database::HoldingsOf(const std::string& userId)
+{
+    if (const auto known = m_holdings.find(userId); known != m_holdings.end())
+        return known->second;
+    Holdings held;
+    for (const auto& row : Run(*m_sql, "SELECT name, length(CAST(text AS BLOB)) FROM saves WHERE user_id = ?", userId))
+    {
+        const size_t size = std::stoull(row.at(1));
+        held.Sizes[row.at(0)] = size;
+        held.Bytes += size;
+    }
+    return held;
+}
+
+void Database::ExpectWithinLimits(size_t names, size_t bytes)
+{
+    if (names > MostNames || bytes > MostBytes)
+        throw OverLimit(fmt::format("an account keeps at most {} stores and {} MiB, and this would make {} stores and "
+                                    "{:.1f} MiB",
+                                    MostNames, MostBytes >> 20, names, static_cast<double>(bytes) / (1 << 20)));
+}
+
 Database::~Database() = default;
 
 Login Database::LogIn(const std::string& authType, const std::string& token, bool settles)
 {
     const std::string newUserId = RandomHex(8);
     const std::string sessionId = RandomHex(32);
+    SQLite::Transaction whole(*m_sql);
     const Rows rows = Run(*m_sql,
                           "INSERT INTO accounts (user_id, auth_type, token_digest, session_digest, settles) "
                           "VALUES (?, ?, ?, ?, ?) ON CONFLICT (auth_type, token_digest) "
                           "DO UPDATE SET session_digest = excluded.session_digest, settles = excluded.settles "
                           "RETURNING user_id",
                           newUserId, authType, Digest(token), Digest(sessionId), int{settles});
-    ExpectFilesInPlace();
+    Commit(whole);
     const std::string& userId = rows.at(0)[0];
     return {userId, sessionId, userId == newUserId};
 }
@@ -225,16 +339,28 @@ std::optional<std::string> Database::FindUser(const std::string& sessionId)
 void Database::Save(const std::string& userId, const std::string& name, const std::string& text)
 {
     SQLite::Transaction whole(*m_sql);
-    Write(userId, name, text);
-    whole.commit();
-    ExpectFilesInPlace();
+    Holdings held = HoldingsOf(userId);
+    Write(userId, name, text, held);
+    ExpectWithinLimits(held.Sizes.size(), held.Bytes);
+    Commit(whole);
+    m_holdings[userId] = std::move(held);
 }
 
-void Database::Write(const std::string& userId, const std::string& name, const std::string& text)
+void Database::Write(const std::string& userId, const std::string& name, const std::string& text, Holdings& held)
 {
     // The game keeps one copy of a store's unreadable text; older games named theirs after the moment.
     if (name.ends_with(KeptCopySuffix))
+    {
         Run(*m_sql, "DELETE FROM saves WHERE user_id = ? AND name > ? AND name < ?", userId, name + ".", name + "/");
+        const auto older = held.Sizes.upper_bound(name + ".");
+        const auto after = held.Sizes.lower_bound(name + "/");
+        for (auto copy = older; copy != after; ++copy)
+            held.Bytes -= copy->second;
+        held.Sizes.erase(older, after);
+    }
+    size_t& size = held.Sizes[name];
+    held.Bytes += text.size() - size;
+    size = text.size();
     Run(*m_sql, "INSERT INTO saves VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET text = excluded.text", userId, name,
         text);
 }
@@ -258,10 +384,11 @@ std::map<std::string, std::string> Database::LoadAll(const std::string& userId)
 Order Database::CreateOrder(const std::string& userId, const PurchaseItem& item)
 {
     Order order{RandomHex(16), userId, item};
+    SQLite::Transaction whole(*m_sql);
     Run(*m_sql,
         "INSERT INTO orders (id, user_id, item_id, product_id, price, state, settled) VALUES (?, ?, ?, ?, ?, ?, 0)",
         order.Id, userId, item.Id, item.ProductId, item.Price, Pending);
-    ExpectFilesInPlace();
+    Commit(whole);
     return order;
 }
 
@@ -289,14 +416,21 @@ std::vector<Order> Database::Unsettled(const std::string& userId)
 void Database::SaveAll(const std::string& userId, const std::map<std::string, std::string>& texts,
                        const std::vector<std::string>& settledOrderIds)
 {
-    SQLite::Transaction whole(*m_sql);
+    // Each name is a store of its own, so these alone may be too many, whatever else the account keeps.
+    size_t bytes = 0;
     for (const auto& [name, text] : texts)
-        Write(userId, name, text);
+        bytes += text.size();
+    ExpectWithinLimits(texts.size(), bytes);
+    SQLite::Transaction whole(*m_sql);
+    Holdings held = HoldingsOf(userId);
+    for (const auto& [name, text] : texts)
+        Write(userId, name, text, held);
     for (const std::string& orderId : settledOrderIds)
         Run(*m_sql, "UPDATE orders SET settled = ? WHERE user_id = ? AND id = ? AND state = ? AND settled = 0",
             SettledBySave, userId, orderId, Finished);
-    whole.commit();
-    ExpectFilesInPlace();
+    ExpectWithinLimits(held.Sizes.size(), held.Bytes);
+    Commit(whole);
+    m_holdings[userId] = std::move(held);
 }
 
 std::string Database::BackEndId()
@@ -316,12 +450,13 @@ Order Database::OrderOf(const std::string& userId, const std::vector<std::string
 
 bool Database::MarkPaid(const std::string& userId, const std::string& productId)
 {
+    SQLite::Transaction whole(*m_sql);
     Run(*m_sql,
         "UPDATE orders SET state = ? WHERE number = "
         "(SELECT max(number) FROM orders WHERE user_id = ? AND product_id = ? AND state = ?)",
         Paid, userId, productId, Pending);
     const bool paid = m_sql->getChanges() > 0;
-    ExpectFilesInPlace();
+    Commit(whole);
     return paid;
 }
 
@@ -331,9 +466,10 @@ std::vector<std::string> Database::Ship(const std::string& userId, const std::op
     const char* finish = "UPDATE orders SET state = ?, settled = (SELECT settles = 0 FROM accounts WHERE user_id = ?) "
                          "WHERE user_id = ? AND state = ? AND (? OR id = ?) RETURNING item_id";
     std::vector<std::string> itemIds;
+    SQLite::Transaction whole(*m_sql);
     for (const auto& row : Run(*m_sql, finish, Finished, userId, userId, Paid, int{!orderId}, orderId.value_or("")))
         itemIds.push_back(row[0]);
-    ExpectFilesInPlace();
+    Commit(whole);
     return itemIds;
 }
 

@@ -6,10 +6,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace SQLite
 {
 class Database;
+class Transaction;
 }
 
 namespace Server
@@ -42,6 +44,12 @@ struct Order
     bool SettledBySave = false;
 };
 
+/// A save that would make its account keep more than Database allows; nothing of it is stored.
+struct OverLimit : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
 /// Accounts, saves and orders. Each change is one transaction, so it is made whole or not at all, and it is committed
 /// when the method returns. Everything of a player's is found through the user id. For one thread at a time.
 class Database
@@ -59,6 +67,11 @@ public:
     /// A name that ends in KeptCopySuffix is a copy that the game set aside, of the store named before it. Saving one
     /// replaces every older copy of that store, also those named "<store>.unreadable.<moment>".
     static constexpr std::string_view KeptCopySuffix = ".unreadable";
+
+    /// What one account keeps at most, kept copies included, so that no account's full load or save holds the
+    /// database for long. A save beyond either throws OverLimit.
+    static constexpr size_t MostNames = 1000;
+    static constexpr size_t MostBytes = size_t{32} << 20;
 
     void Save(const std::string& userId, const std::string& name, const std::string& text);
     /// Saves the texts and settles the orders in one transaction: the goods of an order reach the saves together with
@@ -83,7 +96,6 @@ public:
     std::string BackEndId();
 
 private:
-    void Write(const std::string& userId, const std::string& name, const std::string& text);
     static Order OrderOf(const std::string& userId, const std::vector<std::string>& row);
 
     struct FileIdentity
@@ -96,10 +108,23 @@ private:
     std::array<FileIdentity, 2> Identify() const;
     /// Throws once either file has been removed or replaced since the start, for then a change would be lost.
     void ExpectFilesInPlace() const;
+    void Commit(SQLite::Transaction& transaction) const;
+    /// The size of each store that an account keeps.
+    struct Holdings
+    {
+        std::map<std::string, size_t> Sizes;
+        size_t Bytes = 0;
+    };
+    /// Read once for each account, then kept as it saves.
+    Holdings HoldingsOf(const std::string& userId);
+    void Write(const std::string& userId, const std::string& name, const std::string& text, Holdings& held);
+    static void ExpectWithinLimits(size_t names, size_t bytes);
 
     std::filesystem::path m_file;
     std::array<FileIdentity, 2> m_identity;
     std::unique_ptr<SQLite::Database> m_sql;
+    /// What each account that has saved keeps, so that a save need not read its other texts; set after each commit.
+    std::map<std::string, Holdings> m_holdings;
 };
 
 }

@@ -13,7 +13,8 @@ namespace Server
 struct Limits
 {
     /// Threads that answer requests, made at the start; further requests wait for one of them, each session's in turn
-    /// with the others'. The database takes one request at a time, so more would only hold more requests.
+    /// with the others'. The database takes one request at a time, but a body is parsed before it is taken, so a
+    /// second worker reads a large save while the first answers the game; more would only hold more requests.
     int Workers = 2;
     /// Open connections, and at most half the descriptors that the process may have. Beyond them a connection that
     /// waits is closed to make room: one that was never answered before one that was, the longest waiting first.
@@ -47,8 +48,8 @@ public:
     std::string Origin() const;
 
 private:
-    class Connections;
-    std::unique_ptr<Connections> m_connections;
+    class Listener;
+    std::unique_ptr<Listener> m_listener;
 };
 
 }

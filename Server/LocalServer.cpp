@@ -58,6 +58,8 @@ struct LocalServer::State
         if (!request.Path.starts_with(BasePath))
             return Refusal(Status::NotFound, "no such endpoint");
         request.Path.erase(0, BasePath.size());
+        const ParsedBody body(request.Body);
+        std::string().swap(request.Body);
 
         const std::scoped_lock lock(Mutex);
         const Fault fault = Hook ? Hook({++RequestCount, request.Method, request.Path}) : Fault::None;
@@ -72,7 +74,7 @@ struct LocalServer::State
         case Fault::AnswerLost:
         case Fault::None: break;
         }
-        Response response = Answer(request, Data, Items, Speaks);
+        Response response = Answer(request, body, Data, Items, Speaks);
         response.Broken = fault == Fault::AnswerLost;
         return response;
     }

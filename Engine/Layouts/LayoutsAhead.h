@@ -18,9 +18,9 @@ struct ExpandedLayout
 /// Throws a MarkupError for a mistake in the file.
 ExpandedLayout ExpandLayout(const AssetEntry& entry, const Kit& shared);
 
-/// Reads and expands layouts on a thread of its own while the game starts, so that the first opening of a screen only
-/// builds its objects: reading and expanding its layout was a fifth of that frame. Only files and the shared kit are
-/// read there. A layout that fails is left to its first use, which reports it as it always has.
+/// Reads and expands layouts on a thread of its own while the game starts, so that building a screen's objects does not
+/// also read and expand its layout: that was a fifth of its first opening. Only files and the shared kit are read
+/// there. A layout that fails is left to its first use, which reports it as it always has.
 class LayoutsAhead : public Service<LayoutsAhead>
 {
 public:
@@ -28,6 +28,10 @@ public:
     LayoutsAhead() : m_shared(Kit::Shared()) {}
 
     void Start(std::vector<AssetEntry> entries);
+
+    /// Whether Take answers without waiting for the thread.
+    bool IsRead(const AssetEntry& entry) { return m_ahead.IsMade(entry.Address); }
+    void AwaitReading() { m_ahead.AwaitMaking(); }
 
     /// None when the caller must read it itself.
     std::optional<ExpandedLayout> Take(const AssetEntry& entry) { return m_ahead.Take(entry.Address); }

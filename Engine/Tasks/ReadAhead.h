@@ -55,6 +55,25 @@ public:
         return std::exchange(entry->Made, std::nullopt);
     }
 
+    /// Whether Take would answer at once: the name's result is made, could not be made, was taken, or was never asked
+    /// for. Lets the main thread use each result as soon as it is there without ever waiting for one.
+    bool IsMade(std::string_view name)
+    {
+        const std::scoped_lock lock(m_mutex);
+        const auto entry = std::ranges::find(m_entries, name, &Entry::Name);
+        return entry == m_entries.end() || (entry->Now != State::Waiting && entry->Now != State::Making);
+    }
+
+    /// The names of the last start, in their order.
+    std::vector<std::string> Names()
+    {
+        const std::scoped_lock lock(m_mutex);
+        std::vector<std::string> names;
+        for (const Entry& entry : m_entries)
+            names.push_back(entry.Name);
+        return names;
+    }
+
     /// Until the thread has dealt with every name that nobody has taken.
     void AwaitMaking()
     {

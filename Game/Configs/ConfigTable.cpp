@@ -23,11 +23,9 @@ bool ConfigTable::Cache()
         return false;
     try
     {
-        std::optional<JsonData> document = m_registry.TakeDocument(m_name);
-        if (!document)
-            document = JsonData::Parse(*text);
-        LoadConfig(*document);
-        m_registry.ReleaseDocument(std::move(*document));
+        JsonData document = m_registry.ReadDocument(m_name);
+        LoadConfig(document);
+        m_registry.ReleaseDocument(std::move(document));
         m_state = State::Complete;
     }
     catch (const std::exception& failure)

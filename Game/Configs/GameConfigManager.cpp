@@ -39,6 +39,7 @@ Task<> GameConfigManager::LoadTexts(Completion<> started)
         // cost some milliseconds: it is built now, on the loading screen, and fails as it would at its first use.
         m_passRewardConfig.Cache();
         m_registry.ReadAhead();
+        BuildTablesAhead().Forget();
     }
     catch (const std::exception&)
     {
@@ -47,6 +48,20 @@ Task<> GameConfigManager::LoadTexts(Completion<> started)
     }
     started.TrySetResult();
     Events().Broadcast(GameDataEvents::LOADING_CHANGED, 0.1f);
+}
+
+Task<> GameConfigManager::BuildTablesAhead()
+{
+    constexpr int TablesPerFrame = 8;
+    int built = 0;
+    for (const std::string& name : m_registry.NamesReadAhead())
+    {
+        if (!m_registry.IsReadAhead(name) || ++built % TablesPerFrame == 0)
+            co_await WaitUntil([this, &name] { return IsDestroyed() || m_registry.IsReadAhead(name); });
+        if (IsDestroyed())
+            co_return;
+        m_registry.CacheConfig(name); // a failure is logged as at a first use
+    }
 }
 
 Task<> GameConfigManager::LoadLabel(std::string label)

@@ -163,6 +163,10 @@ private:
     Task<> LoadTexts(Completion<> started);
     Task<> LoadLabel(std::string label);
 
+    /// Builds the records of the tables read ahead as soon as their documents are there, a few a frame, so that
+    /// neither a first use nor the read-ahead holds a document for long: records are the smaller.
+    Task<> BuildTablesAhead();
+
     TableRegistry m_registry;
     OtherTable m_otherConfig{m_registry, "otherconfig"};
     std::list<MineMapTable> m_mineMapConfig;

@@ -41,6 +41,17 @@ void TableRegistry::ReadAhead()
     m_documents.Start(std::move(names), [texts](const std::string& name) { return JsonData::Parse(texts->At(name)); });
 }
 
+JsonData TableRegistry::ReadDocument(std::string_view name)
+{
+    std::string* text = m_cachedConfigDatas.Find(name);
+    if (!text)
+        throw Error(Format("table \"{0}\" has no text", name));
+    const std::string read = std::exchange(*text, {});
+    if (std::optional<JsonData> document = m_documents.Take(name))
+        return std::move(*document);
+    return JsonData::Parse(read);
+}
+
 std::vector<std::string> TableRegistry::Names() const
 {
     return m_configLoaders.Keys();

@@ -18,17 +18,22 @@ public:
     void AddTable(ConfigTable& table);
     void AddText(const std::string& name, const std::string& text);
 
-    /// The text, or null.
+    /// The text, or null. It is empty once its table has read it.
     const std::string* FindText(std::string_view name) const { return m_cachedConfigDatas.Find(name); }
     void DropTexts();
 
     /// Begins to read the texts of the tables that nobody has parsed yet into documents, on a thread of its own, so
-    /// that the first use of a long table does not spend its frame on that. Its records are still built there.
+    /// that building their records on the main thread, ahead or at their first use, does not also parse them.
     void ReadAhead();
     void AwaitReading() { m_documents.AwaitMaking(); }
 
-    /// The table's document if it was read ahead; otherwise the caller reads the text.
-    std::optional<JsonData> TakeDocument(std::string_view name) { return m_documents.Take(name); }
+    /// The tables being read ahead, and whether one's document is there to be had without waiting.
+    std::vector<std::string> NamesReadAhead() { return m_documents.Names(); }
+    bool IsReadAhead(std::string_view name) { return m_documents.IsMade(name); }
+
+    /// The table's document, read ahead or parsed now. Its text is let go either way: a table reads once, and the
+    /// name stays, so that a second text of that name is still refused. Throws when there is no text or no JSON.
+    JsonData ReadDocument(std::string_view name);
     void ReleaseDocument(JsonData document) { m_documents.Release(std::move(document)); }
 
     std::vector<std::string> Names() const;

@@ -126,6 +126,75 @@ TEST_F(ServerTest, NoChangeIsConfirmedOnceTheDatabaseIsGone)
         EXPECT_EQ(refused.Status, 500);
         EXPECT_TRUE(refused.Body.contains("Error"));
         EXPECT_EQ(order.Status, 500);
+        // What was answered 500 was rolled back: neither the save nor a login that would end the player's session.
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(player.Post("/v1/auth/", {{"AuthType", "kesto"}, {"Token", "device"}}).Status, 500);
+        testing::internal::GetCapturedStderr();
+        const Reply kept = player.Get("/v1/data/A");
+        EXPECT_EQ(kept.Status, 200);
+        EXPECT_EQ(kept.Body.value("Data", ""), "first");
+        EXPECT_EQ(player.Get("/v1/order/unsettled").Body.value("Orders", Json()), Json::array());
+    }
+}
+
+TEST_F(ServerTest, AFileWhoseIndexesNoLongerMatchItsTablesIsRefused)
+{
+    Player player = LogIn("device");
+    player.Order("gems");
+    m_server.reset();
+    const auto file = m_options.DataDir / "server.db";
+    // The index's text now orders its columns the other way, as a file whose tables and indexes come from two
+    // databases does; a quick check finds nothing wrong.
+    Damage(file, "orders (user_id, state)", "orders (state, user_id)");
+    const std::string damaged = Read(file);
+    EXPECT_THAT(StartError(m_options), HasSubstr("damaged"));
+    EXPECT_TRUE(Read(file) == damaged);
+}
+
+TEST_F(ServerTest, ADamagedLogIsKeptAsideAndTheStartSaysSo)
+{
+    Player player = LogIn("device");
+    for (int save = 0; save < 5; ++save)
+        ASSERT_EQ(player.Save(fmt::format("S{}", save), std::string(5000, 'a')).Status, 200);
+    // The files as a kill would leave them, with the log not yet checkpointed.
+    const auto file = m_options.DataDir / "server.db";
+    const std::string database = Read(file), log = Read(file.string() + "-wal");
+    ASSERT_GT(log.size(), 32 + 24 + 4096);
+    m_server.reset();
+    constexpr size_t InFirstFrame = 32 + 24 + 100;
+    const std::pair<std::string, bool> cases[] = {
+        {log, false},
+        {std::string(log).replace(InFirstFrame, 1, 1, static_cast<char>(log[InFirstFrame] ^ 4)), true},
+        {log.substr(0, log.size() - 1000), false},
+    };
+    for (const auto& [content, damaged] : cases)
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(m_options.DataDir))
+        {
+            if (entry.path().filename().string().starts_with("server.db"))
+                std::filesystem::remove(entry.path());
+        }
+        std::ofstream(file, std::ios::binary) << database;
+        std::ofstream(file.string() + "-wal", std::ios::binary) << content;
+        testing::internal::CaptureStderr();
+        m_server.emplace(m_options);
+        const std::string said = testing::internal::GetCapturedStderr();
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(m_options.DataDir))
+        {
+            if (entry.path().filename().string().starts_with("server.db-wal.damaged"))
+                aside.push_back(entry.path());
+        }
+        ASSERT_EQ(aside.size(), damaged ? 1U : 0U) << said;
+        if (damaged)
+        {
+            EXPECT_THAT(said, HasSubstr("is damaged"));
+            EXPECT_THAT(said, HasSubstr(aside[0].string()));
+            EXPECT_TRUE(Read(aside[0]) == content);
+        }
+        else
+            EXPECT_EQ(said, "");
+        m_server.reset();
     }
 }
 

@@ -81,6 +81,26 @@ TEST_F(ServerTest, ALongSaveIsTakenBesideACrowdOfShortRequests)
     crowding = false;
 }
 
+TEST_F(ServerTest, LongSavesBeyondTheirPlacesAreAllTakenThoughTheyWaitForTheWorkers)
+{
+    // Each body has arrived long before its turn at a worker comes, which is no stall.
+    m_server.reset();
+    m_options.Limits.Stalled = 10ms;
+    m_server.emplace(m_options);
+    std::atomic<int> saved = 0;
+    {
+        std::vector<std::jthread> savers;
+        for (int saver = 0; saver < 12; ++saver)
+        {
+            savers.emplace_back([&, saver] {
+                Player player(m_server->BaseAddress(), fmt::format("saver {}", saver));
+                saved += player.Save("Large", std::string(2'000'000, 'l')).Status == 200 ? 1 : 0;
+            });
+        }
+    }
+    EXPECT_EQ(saved, 12);
+}
+
 TEST_F(ServerTest, AStopEndsWhileClientsStreamRequests)
 {
     const std::string sessionId = LogIn("streamer").SessionId;
@@ -136,6 +156,60 @@ TEST_F(ServerTest, AHeadThatNeverEndsIsRefusedAndClosed)
     EXPECT_EQ(answer.Status, 431);
     EXPECT_TRUE(Json::parse(answer.Body, nullptr, false).contains("Error"));
     EXPECT_TRUE(client.ClosedWithin(2s));
+}
+
+TEST_F(ServerTest, AChunkHeadOrTrailersThatNeverEndAreRefusedAndClosed)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {SaveHead + "Transfer-Encoding: chunked\r\n\r\n1;", std::string(4096, 'a')},
+        {SaveHead + "Transfer-Encoding: chunked\r\n\r\n0\r\n", "X: 1\r\n"},
+    };
+    for (const auto& [head, endless] : cases)
+    {
+        RawClient client(m_server->BaseAddress());
+        client.Send(head);
+        size_t sent = 0;
+        // Far beyond the head limit; what comes after the refusal is read and dropped until the close.
+        while (sent < (1 << 20) && client.Send(endless))
+            sent += endless.size();
+        const RawClient::Answer answer = client.Read();
+        EXPECT_EQ(answer.Status, 431) << head;
+        EXPECT_TRUE(client.ClosedWithin(2s));
+    }
+    EXPECT_LT(PlayerWaits(m_server->BaseAddress()), Promptly);
+}
+
+TEST_F(ServerTest, AnAbsoluteTargetIsServed)
+{
+    RawClient client(m_server->BaseAddress());
+    const std::string body = R"({"AuthType": "kesto", "Token": "device"})";
+    client.Send(fmt::format("POST HTTP://127.0.0.1/apple/dorvo/v1/auth/ HTTP/1.1\r\nHost: a\r\nContent-Length: "
+                            "{}\r\n\r\n{}",
+                            body.size(), body));
+    const RawClient::Answer answer = client.Read();
+    EXPECT_EQ(answer.Status, 200);
+    EXPECT_TRUE(Json::parse(answer.Body, nullptr, false).contains("SessionId"));
+}
+
+TEST_F(ServerTest, AStopCutsAnAnswerThatIsNeverRead)
+{
+    m_server.reset();
+    m_options.Limits.Request = 60s;
+    m_server.emplace(m_options);
+    Player owner = LogIn("large");
+    for (int part = 0; part < 4; ++part)
+        ASSERT_EQ(owner.Save(fmt::format("Part{}", part), std::string(2'000'000, 'f')).Status, 200);
+    std::vector<std::unique_ptr<RawClient>> readers;
+    for (int count = 0; count < 4; ++count)
+    {
+        readers.push_back(std::make_unique<RawClient>(m_server->BaseAddress()));
+        readers.back()->Send(RequestText("GET", "/v1/data/", owner.SessionId));
+    }
+    std::this_thread::sleep_for(300ms);
+    const auto start = Clock::now();
+    m_server.reset();
+    // A second for the answers under way, and some leeway; the writes' own deadline is a minute.
+    EXPECT_LT(Clock::now() - start, 3s);
 }
 
 TEST_F(ServerTest, FullLoadsThatAreNeverReadDoNotHoldUpThePlayer)
@@ -199,6 +273,10 @@ TEST_F(ServerTest, WhatCannotBeFramedIsRefusedAndClosedAndNeverRun)
         {SaveHead + length + length + "\r\n" + smuggled, 400},
         {SaveHead + "Content-Length: +5\r\n\r\n" + smuggled, 400},
         {SaveHead + length + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggled, 400},
+        // Only chunked is spoken, so any other coding leaves the end of the body to a guess.
+        {SaveHead + "Transfer-Encoding: chunked, identity\r\n\r\n" + smuggled, 400},
+        {SaveHead + "Transfer-Encoding: identity\r\n\r\n" + smuggled, 400},
+        {SaveHead + "Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggled, 400},
         {"GET /apple/dorvo/v1/ HTTP/1.1\r\nHost: a\r\nBad Name: x\r\n\r\n" + smuggled, 400},
     };
     for (const auto& [text, status] : cases)

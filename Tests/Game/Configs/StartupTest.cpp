@@ -1,6 +1,10 @@
 #include "Framework/Runtime/EventBus.h"
+#include "Game/Configs/Table.h"
 #include "Game/GameDataEvents.h"
 #include "Tests/Game/Configs/TablesTest.h"
+
+#include <chrono>
+#include <thread>
 
 namespace Tests
 {
@@ -48,6 +52,44 @@ TEST_F(TableStartupTest, ThePassRewardsAreBuiltWhileTheGameStartsAndFailAsAtThei
     EXPECT_EQ(Tables().GetPassRewardConfig(1)->Count2, 6);
     EXPECT_FALSE(Tables().IsComplete("passRewards"));
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(TableStartupTest, TheTablesReadAheadAreBuiltSoonAfterTheStartAndTheirTextsLetGo)
+{
+    StartTables({{"heroLevelExp", R"({"1": {"exp": 5}})"}, {"quest", "not JSON"}});
+    std::vector<std::string> errors;
+    for (int tries = 0; errors.empty() && tries < 500; ++tries) // the documents are read on a thread of their own
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Step();
+        std::ranges::move(TakeErrors(), std::back_inserter(errors));
+    }
+
+    // Built without anyone asking, and with the failure that a first use would have logged.
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("table \"quest\"")));
+    EXPECT_FALSE(Tables().IsComplete("quest"));
+    EXPECT_TRUE(Tables().IsComplete("heroLevelExp"));
+    EXPECT_EQ(Tables().GetHeroLevelExp(1)->Exp, 5);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(TableStartupTest, ATableReadsItsTextOnceAndItsNameStaysTaken)
+{
+    TableRegistry registry;
+    Table<HeroLevelExpConfig> levels(registry, "heroLevelExp");
+    Table<HeroLevelExpConfig> broken(registry, "broken");
+    registry.AddText("heroLevelExp", R"({"1": {"exp": 5}})");
+    registry.AddText("broken", "not JSON");
+
+    EXPECT_TRUE(registry.CacheConfig("heroLevelExp"));
+    EXPECT_FALSE(registry.CacheConfig("broken"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("table \"broken\"")));
+    for (const char* name : {"heroLevelExp", "broken"})
+    {
+        EXPECT_THAT(*registry.FindText(name), IsEmpty()) << name;
+        EXPECT_THAT([&] { registry.AddText(name, "{}"); }, ThrowsMessage<Error>(HasSubstr("comes twice"))) << name;
+    }
+    EXPECT_EQ(levels.Find(1)->Exp, 5);
 }
 
 TEST_F(TableStartupTest, FailsWithTheReasonInsteadOfWaiting)

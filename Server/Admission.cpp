@@ -1,0 +1,176 @@
+#include "Server/Admission.h"
+
+#include <algorithm>
+
+namespace Server
+{
+
+void Admission::Open(Id id, Clock::time_point now)
+{
+    m_entries[id] = {.Since = now, .BodyMoved = now, .AnswerMoved = now};
+}
+
+void Admission::Close(Id id)
+{
+    const auto entry = m_entries.find(id);
+    if (entry == m_entries.end())
+        return;
+    if (entry->second.HasPlace)
+        --m_placesTaken;
+    m_answerMemory -= entry->second.Answer;
+    m_entries.erase(entry);
+    std::erase(m_waiting, id);
+}
+
+void Admission::Waits(Id id, bool wasAnswered, Clock::time_point since)
+{
+    if (const auto entry = m_entries.find(id); entry != m_entries.end())
+    {
+        entry->second.MayGiveWay = true;
+        entry->second.WasAnswered = wasAnswered;
+        entry->second.Since = since;
+    }
+}
+
+void Admission::Serves(Id id)
+{
+    if (const auto entry = m_entries.find(id); entry != m_entries.end())
+        entry->second.MayGiveWay = false;
+}
+
+std::optional<Admission::Id> Admission::GivesWay() const
+{
+    std::optional<Id> best;
+    const Entry* bestEntry = nullptr;
+    for (const auto& [id, entry] : m_entries)
+    {
+        if (entry.MayGiveWay && (!bestEntry || std::pair(entry.WasAnswered, entry.Since) <
+                                                   std::pair(bestEntry->WasAnswered, bestEntry->Since)))
+        {
+            best = id;
+            bestEntry = &entry;
+        }
+    }
+    return best;
+}
+
+bool Admission::AskPlace(Id id)
+{
+    const auto entry = m_entries.find(id);
+    if (entry == m_entries.end() || entry->second.HasPlace)
+        return entry != m_entries.end();
+    if (m_placesTaken >= m_bounds.LongBodyPlaces)
+    {
+        m_waiting.push_back(id);
+        return false;
+    }
+    entry->second.HasPlace = true;
+    ++m_placesTaken;
+    return true;
+}
+
+void Admission::BodyMoved(Id id, Clock::time_point now)
+{
+    if (const auto entry = m_entries.find(id); entry != m_entries.end())
+    {
+        entry->second.BodyArriving = true;
+        entry->second.BodyMoved = now;
+    }
+}
+
+void Admission::BodyRead(Id id)
+{
+    if (const auto entry = m_entries.find(id); entry != m_entries.end())
+        entry->second.BodyArriving = false;
+}
+
+void Admission::ReleasePlace(Id id)
+{
+    if (const auto entry = m_entries.find(id); entry != m_entries.end() && entry->second.HasPlace)
+    {
+        entry->second.HasPlace = false;
+        entry->second.BodyArriving = false;
+        --m_placesTaken;
+    }
+}
+
+std::vector<Admission::Id> Admission::StalledBodies(Clock::time_point now) const
+{
+    std::vector<Id> stalled;
+    if (m_waiting.empty())
+        return stalled;
+    for (const auto& [id, entry] : m_entries)
+    {
+        if (entry.HasPlace && entry.BodyArriving && entry.BodyMoved <= now - m_bounds.Stalled)
+            stalled.push_back(id);
+    }
+    return stalled;
+}
+
+std::vector<Admission::Id> Admission::GrantPlaces(const std::function<size_t(Id)>& arrived)
+{
+    std::vector<Id> granted;
+    while (m_placesTaken < m_bounds.LongBodyPlaces && !m_waiting.empty())
+    {
+        auto next = m_waiting.begin();
+        size_t mostArrived = 0;
+        for (auto waiting = m_waiting.begin(); waiting != m_waiting.end(); ++waiting)
+        {
+            if (const size_t size = arrived(*waiting); size > mostArrived)
+            {
+                mostArrived = size;
+                next = waiting;
+            }
+        }
+        const Id id = *next;
+        m_waiting.erase(next);
+        m_entries.at(id).HasPlace = true;
+        ++m_placesTaken;
+        granted.push_back(id);
+    }
+    return granted;
+}
+
+void Admission::Answers(Id id, size_t bytes, Clock::time_point now)
+{
+    if (const auto entry = m_entries.find(id); entry != m_entries.end())
+    {
+        m_answerMemory += bytes - entry->second.Answer;
+        entry->second.Answer = bytes;
+        entry->second.AnswerMoved = now;
+    }
+}
+
+void Admission::AnswerMoved(Id id, Clock::time_point now)
+{
+    if (const auto entry = m_entries.find(id); entry != m_entries.end())
+        entry->second.AnswerMoved = now;
+}
+
+void Admission::Answered(Id id)
+{
+    Answers(id, 0, m_entries.contains(id) ? m_entries.at(id).AnswerMoved : Clock::time_point());
+}
+
+std::vector<Admission::Id> Admission::AnswersThatGiveWay(Id fresh, Clock::time_point now) const
+{
+    std::vector<std::pair<Clock::time_point, Id>> stalled;
+    for (const auto& [id, entry] : m_entries)
+    {
+        if (id != fresh && entry.Answer > 0 && entry.AnswerMoved <= now - m_bounds.Stalled)
+            stalled.emplace_back(entry.AnswerMoved, id);
+    }
+    std::ranges::sort(stalled);
+    std::vector<Id> giveWay;
+    size_t memory = m_answerMemory;
+    for (const auto& [moved, id] : stalled)
+    {
+        if (memory <= m_bounds.AnswerMemory)
+            break;
+        memory -= m_entries.at(id).Answer;
+        giveWay.push_back(id);
+    }
+    return giveWay;
+}
+
+}

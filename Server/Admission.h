@@ -1,0 +1,87 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace Server
+{
+
+/// Decides which connections hold what the listener has little of: a place among the open connections, one of the
+/// few places where a long body is read, and memory for answers. It only decides; the listener closes and reads.
+/// Connections are known by an id, and times are given, so that every choice can be tried without a socket.
+class Admission
+{
+public:
+    using Clock = std::chrono::steady_clock;
+    using Id = uint64_t;
+
+    struct Bounds
+    {
+        size_t Connections = 512;
+        int LongBodyPlaces = 4;
+        size_t AnswerMemory = 32 << 20;
+        /// A long body, or an answer, that has not moved for this long gives way when others need room.
+        Clock::duration Stalled = std::chrono::milliseconds(200);
+    };
+
+    explicit Admission(const Bounds& bounds) : m_bounds(bounds) {}
+
+    void Open(Id id, Clock::time_point now);
+    /// Gives back all that it held; a freed body place goes out with the next GrantPlaces.
+    void Close(Id id);
+    bool IsFull() const { return m_entries.size() >= m_bounds.Connections; }
+
+    /// It waits for a request or reads a head, so it may be closed to make room.
+    void Waits(Id id, bool wasAnswered, Clock::time_point since);
+    /// A request of it is under way, so it keeps its place.
+    void Serves(Id id);
+    /// The connection to close to make room: one never answered before one that was, the longest waiting first.
+    std::optional<Id> GivesWay() const;
+
+    /// A long body may be read now, or waits for a place.
+    bool AskPlace(Id id);
+    void BodyMoved(Id id, Clock::time_point now);
+    /// Its body has arrived whole. It keeps its place until it is answered, but can no longer stall.
+    void BodyRead(Id id);
+    void ReleasePlace(Id id);
+    bool AnyWaitsForPlace() const { return !m_waiting.empty(); }
+    /// While a body waits for a place, those with one that have not moved for a while.
+    std::vector<Id> StalledBodies(Clock::time_point now) const;
+    /// Gives the free places to waiting bodies, the one of which most has arrived first, so that a body that arrives
+    /// is read before one that stalls.
+    std::vector<Id> GrantPlaces(const std::function<size_t(Id)>& arrived);
+
+    void Answers(Id id, size_t bytes, Clock::time_point now);
+    void AnswerMoved(Id id, Clock::time_point now);
+    void Answered(Id id);
+    /// While answers hold too much memory, those whose readers stalled give way, the longest stalled first; never
+    /// `fresh`, the answer just made.
+    std::vector<Id> AnswersThatGiveWay(Id fresh, Clock::time_point now) const;
+    size_t AnswerMemory() const { return m_answerMemory; }
+
+private:
+    struct Entry
+    {
+        bool MayGiveWay = true;
+        bool WasAnswered = false;
+        Clock::time_point Since;
+        bool HasPlace = false;
+        bool BodyArriving = false;
+        Clock::time_point BodyMoved;
+        size_t Answer = 0;
+        Clock::time_point AnswerMoved;
+    };
+
+    Bounds m_bounds;
+    std::map<Id, Entry> m_entries;
+    std::deque<Id> m_waiting;
+    int m_placesTaken = 0;
+    size_t m_answerMemory = 0;
+};
+
+}

@@ -1,0 +1,88 @@
+#include "Server/Admission.h"
+
+#include <gmock/gmock.h>
+
+namespace Server
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using Clock = Admission::Clock;
+
+const Clock::time_point Start = Clock::now();
+
+Admission::Bounds Small()
+{
+    return {.Connections = 3, .LongBodyPlaces = 2, .AnswerMemory = 1000, .Stalled = 200ms};
+}
+
+}
+
+TEST(AdmissionTest, ANeverAnsweredConnectionGivesWayBeforeAnAnsweredOneAndTheLongestWaitingFirst)
+{
+    Admission admission(Small());
+    for (const Admission::Id id : {1, 2, 3})
+        admission.Open(id, Start);
+    EXPECT_TRUE(admission.IsFull());
+    admission.Waits(1, true, Start);
+    admission.Waits(2, false, Start + 20ms);
+    admission.Waits(3, false, Start + 10ms);
+    EXPECT_EQ(admission.GivesWay(), 3U);
+    admission.Close(3);
+    EXPECT_FALSE(admission.IsFull());
+    EXPECT_EQ(admission.GivesWay(), 2U);
+    admission.Serves(2);
+    EXPECT_EQ(admission.GivesWay(), 1U) << "an answered connection goes only when no other can";
+    admission.Serves(1);
+    EXPECT_EQ(admission.GivesWay(), std::nullopt) << "one whose request is under way never gives way";
+}
+
+TEST(AdmissionTest, LongBodiesTakeFewPlacesAndAnArrivingOneIsLetInBeforeAStalledOne)
+{
+    Admission admission(Small());
+    for (const Admission::Id id : {1, 2, 3, 4})
+        admission.Open(id, Start);
+    EXPECT_TRUE(admission.AskPlace(1));
+    EXPECT_TRUE(admission.AskPlace(2));
+    EXPECT_FALSE(admission.AskPlace(3));
+    EXPECT_FALSE(admission.AskPlace(4));
+    EXPECT_TRUE(admission.GrantPlaces([](Admission::Id) { return 100; }).empty()) << "no place is free";
+
+    admission.BodyMoved(1, Start + 300ms);
+    admission.BodyMoved(2, Start);
+    EXPECT_THAT(admission.StalledBodies(Start + 300ms), ElementsAre(2)) << "only while others wait";
+    admission.BodyRead(2);
+    EXPECT_TRUE(admission.StalledBodies(Start + 300ms).empty()) << "a body read whole waits for its answer";
+    admission.Close(2);
+    EXPECT_THAT(admission.GrantPlaces([](Admission::Id id) { return id == 4 ? 100 : 0; }), ElementsAre(4));
+    admission.ReleasePlace(1);
+    EXPECT_THAT(admission.GrantPlaces([](Admission::Id) { return 0; }), ElementsAre(3));
+    EXPECT_FALSE(admission.AnyWaitsForPlace());
+    EXPECT_TRUE(admission.StalledBodies(Start + 10s).empty()) << "none waits";
+}
+
+TEST(AdmissionTest, StalledAnswersGiveWayOnlyWhileAnswersHoldTooMuch)
+{
+    Admission admission(Small());
+    for (const Admission::Id id : {1, 2, 3, 4})
+        admission.Open(id, Start);
+    admission.Answers(1, 400, Start);
+    admission.Answers(2, 400, Start + 50ms);
+    admission.Answers(3, 100, Start + 100ms);
+    EXPECT_TRUE(admission.AnswersThatGiveWay(4, Start + 1s).empty()) << "within the memory";
+
+    admission.Answers(4, 500, Start + 1s);
+    EXPECT_EQ(admission.AnswerMemory(), 1400U);
+    EXPECT_THAT(admission.AnswersThatGiveWay(4, Start + 1s), ElementsAre(1)) << "the longest stalled, and enough";
+    admission.AnswerMoved(1, Start + 1s);
+    EXPECT_THAT(admission.AnswersThatGiveWay(4, Start + 1s), ElementsAre(2)) << "one that moves keeps its answer";
+    EXPECT_TRUE(admission.AnswersThatGiveWay(4, Start + 100ms).empty()) << "none has stalled long enough";
+
+    admission.Answered(2);
+    admission.Close(1);
+    EXPECT_EQ(admission.AnswerMemory(), 600U);
+}
+
+}
