@@ -41,39 +41,4 @@ Task<> BackEndRecord::DeliverEarlierOrders(Grant grant)
         grant({(co_await JournalRecord::ShipRemembered(false)).PurchaseItemIds, {}});
 }
 
-std::vector<std::string> BackEndRecord::Replay(OrderedMap<std::string, std::string>& allData)
-{
-    return OrderJournal::Get().Replay(allData);
-}
-
-std::optional<std::string> BackEndRecord::DropUnsaved(const std::string& dataName)
-{
-    return OrderJournal::Get().DropUnsaved(dataName);
-}
-
-void BackEndRecord::NoteSaved(const std::string& dataName)
-{
-    OrderJournal::Get().NoteSaved(dataName);
-}
-
-bool BackEndRecord::MaySend(const std::string& dataName, const std::string& text)
-{
-    return OrderJournal::Get().Sending(dataName, text);
-}
-
-void BackEndRecord::Confirmed(const std::string& dataName, const std::string& text)
-{
-    OrderJournal::Get().Confirmed(dataName, text);
-}
-
-bool BackEndRecord::Awaits(const std::string& dataName) const
-{
-    return OrderJournal::Get().Awaits(dataName);
-}
-
-void BackEndRecord::Clear()
-{
-    OrderJournal::Get().Clear();
-}
-
 }

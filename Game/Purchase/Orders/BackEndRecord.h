@@ -18,15 +18,6 @@ public:
     Task<> DeliverEarlierOrders(Grant grant) override;
 
     std::vector<std::string> ToSettle(const std::vector<std::string>& orderIds) override { return orderIds; }
-
-    /// The rest concern only a journal that an earlier game left.
-    std::vector<std::string> Replay(OrderedMap<std::string, std::string>& allData) override;
-    std::optional<std::string> DropUnsaved(const std::string& dataName) override;
-    void NoteSaved(const std::string& dataName) override;
-    bool MaySend(const std::string& dataName, const std::string& text) override;
-    void Confirmed(const std::string& dataName, const std::string& text) override;
-    bool Awaits(const std::string& dataName) const override;
-    void Clear() override;
 };
 
 }

@@ -100,39 +100,4 @@ Task<JournalRecord::Remembered> JournalRecord::ShipRemembered(bool shipPaid)
     co_return result;
 }
 
-std::vector<std::string> JournalRecord::Replay(OrderedMap<std::string, std::string>& allData)
-{
-    return OrderJournal::Get().Replay(allData);
-}
-
-std::optional<std::string> JournalRecord::DropUnsaved(const std::string& dataName)
-{
-    return OrderJournal::Get().DropUnsaved(dataName);
-}
-
-void JournalRecord::NoteSaved(const std::string& dataName)
-{
-    OrderJournal::Get().NoteSaved(dataName);
-}
-
-bool JournalRecord::MaySend(const std::string& dataName, const std::string& text)
-{
-    return OrderJournal::Get().Sending(dataName, text);
-}
-
-void JournalRecord::Confirmed(const std::string& dataName, const std::string& text)
-{
-    OrderJournal::Get().Confirmed(dataName, text);
-}
-
-bool JournalRecord::Awaits(const std::string& dataName) const
-{
-    return OrderJournal::Get().Awaits(dataName);
-}
-
-void JournalRecord::Clear()
-{
-    OrderJournal::Get().Clear();
-}
-
 }

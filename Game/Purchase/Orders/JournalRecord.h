@@ -17,13 +17,6 @@ public:
     Task<> DeliverEarlierOrders(Grant grant) override;
 
     std::vector<std::string> ToSettle(const std::vector<std::string>& /*orderIds*/) override { return {}; }
-    std::vector<std::string> Replay(OrderedMap<std::string, std::string>& allData) override;
-    std::optional<std::string> DropUnsaved(const std::string& dataName) override;
-    void NoteSaved(const std::string& dataName) override;
-    bool MaySend(const std::string& dataName, const std::string& text) override;
-    void Confirmed(const std::string& dataName, const std::string& text) override;
-    bool Awaits(const std::string& dataName) const override;
-    void Clear() override;
 
     /// The items to grant of the orders that this device remembers, and whether one of them could not be described.
     struct Remembered
