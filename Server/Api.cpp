@@ -61,20 +61,29 @@ struct Call
 };
 
 /// A name that JSON cannot carry would make every later load of the account fail.
+bool IsDataName(const std::string& name)
+{
+    return !name.empty() && name.size() <= LongestDataName &&
+           std::ranges::all_of(name, [](char c) { return c >= ' ' && c <= '~'; });
+}
+
 void CheckDataName(const std::string& name)
 {
-    if (name.empty() || name.size() > LongestDataName ||
-        !std::ranges::all_of(name, [](char c) { return c >= ' ' && c <= '~'; }))
+    if (!IsDataName(name))
         throw Refused(Status::BadRequest, "a data name is short, printable ASCII");
 }
 
 Json Describe(const Order& order)
 {
-    return {{"Id", order.Id},
-            {"PurchaseItemId", order.Item.Id},
-            {"Price", order.Item.Price},
-            {"State", order.State},
-            {"UserId", order.UserId}};
+    Json described = {{"Id", order.Id},
+                      {"PurchaseItemId", order.Item.Id},
+                      {"Price", order.Item.Price},
+                      {"State", order.State},
+                      {"UserId", order.UserId}};
+    // A device that remembers the order from before the back end settled would otherwise deliver it again.
+    if (order.SettledBySave)
+        described["SettledBySave"] = true;
+    return described;
 }
 
 Json Init(const Call& call)
@@ -94,7 +103,10 @@ Json Auth(const Call& call)
     const Login login = call.Data.LogIn(call.Text("AuthType"), token, settles);
     Json answer = {{"UserId", login.UserId}, {"SessionId", login.SessionId}, {"FirstLogin", login.FirstLogin}};
     if (call.Speaks == Calls::WithSettling)
+    {
         answer["BackEndId"] = call.Data.BackEndId();
+        answer["UnsavedIsEmpty"] = true;
+    }
     if (settles)
         answer["Settles"] = true;
     return answer;
@@ -113,6 +125,10 @@ Json LoadData(const Call& call)
 {
     if (auto text = call.Data.Load(call.UserId, call.Subject))
         return {{"Key", call.Subject}, {"Data", Carriable(std::move(*text))}};
+    // As a store cleared by saving an empty text is, so that a 404 is never read as "nothing saved" where it was a
+    // gateway or a missing route, and a real save is not overwritten by a fresh one.
+    if (call.Speaks == Calls::WithSettling && IsDataName(call.Subject))
+        return {{"Key", call.Subject}, {"Data", ""}};
     throw Refused(Status::NotFound, "nothing is saved under that name");
 }
 

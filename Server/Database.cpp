@@ -84,6 +84,8 @@ constexpr UsedColumn UsedColumns[] = {
 constexpr int Pending = static_cast<int>(OrderState::PENDING);
 constexpr int Paid = static_cast<int>(OrderState::PAYED);
 constexpr int Finished = static_cast<int>(OrderState::FINISHED);
+/// The values of `settled` besides 0: at its ship or by the step from the first version, and by a save.
+constexpr int SettledBySave = 2;
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -424,8 +426,8 @@ void Database::SaveAll(const std::string& userId, const std::map<std::string, st
     for (const auto& [name, text] : texts)
         Write(userId, name, text, held);
     for (const std::string& orderId : settledOrderIds)
-        Run(*m_sql, "UPDATE orders SET settled = 1 WHERE user_id = ? AND id = ? AND state = ?", userId, orderId,
-            Finished);
+        Run(*m_sql, "UPDATE orders SET settled = ? WHERE user_id = ? AND id = ? AND state = ? AND settled = 0",
+            SettledBySave, userId, orderId, Finished);
     ExpectWithinLimits(held.Sizes.size(), held.Bytes);
     Commit(whole);
     m_holdings[userId] = std::move(held);
@@ -442,7 +444,8 @@ Order Database::OrderOf(const std::string& userId, const std::vector<std::string
             userId,
             {row.at(1), row.at(2), std::stoi(row.at(3))},
             static_cast<OrderState>(std::stoi(row.at(4))),
-            row.at(5) != "0"};
+            row.at(5) != "0",
+            row.at(5) == std::to_string(SettledBySave)};
 }
 
 bool Database::MarkPaid(const std::string& userId, const std::string& productId)

@@ -37,8 +37,11 @@ struct Order
     std::string UserId;
     PurchaseItem Item;
     OrderState State = OrderState::PENDING;
-    /// Its goods are in the player's saves: a save that holds them said so.
+    /// Its goods are in the player's saves: a save that holds them said so, or it was shipped to a game that keeps its
+    /// own record, or it had shipped before the back end settled.
     bool Settled = false;
+    /// Settled by a save that holds its goods, which a device's own record of it cannot know.
+    bool SettledBySave = false;
 };
 
 /// A save that would make its account keep more than Database allows; nothing of it is stored.

@@ -137,11 +137,17 @@ Task<GameDataManager::SavedTexts> GameDataManager::LoadAllDataAsync()
     for (const std::string& name : names)
     {
         const auto save = co_await GameNetManager::Instance()->LoadData(name);
+        const bool neverSaved = save.StatusCode == HttpStatus::NotFound
+                                    ? !GameNetManager::Instance()->AnswersUnsavedAsEmpty()
+                                    : save.StatusCode == HttpStatus::Ok && save.Data && save.Data->Data.empty();
+        // Left out, as the whole load leaves it out.
+        if (neverSaved)
+            continue;
         if (save.StatusCode == HttpStatus::Ok && save.Data)
             allData.Set(name, save.Data->Data);
         else if (save.StatusCode == HttpStatus::ContentTooLarge)
             co_return {.TooLarge = UnreadableSave{.DataName = name, .TooLarge = true}};
-        else if (save.StatusCode != HttpStatus::NotFound)
+        else
             co_return {};
     }
     co_return {std::move(allData)};

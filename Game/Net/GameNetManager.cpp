@@ -94,6 +94,7 @@ Task<AuthResult> GameNetManager::Auth(std::string authType, std::string token)
     m_userId = response.Data->UserId;
     m_backEndId = response.Data->BackEndId;
     m_settles = response.Data->Settles;
+    m_unsavedIsEmpty = response.Data->UnsavedIsEmpty;
     OrderRecord::Choose(m_settles);
     co_return {true, response.Data->UserId, response.Data->FirstLogin};
 }

@@ -41,6 +41,9 @@ public:
 
     Task<NetResponse<LoadAllDataResponse>> LoadAllData();
     Task<NetResponse<LoadDataResponse>> LoadData(std::string key);
+    /// Whether the back end of the last login answers a store never saved with an empty text: then a 404 from it is a
+    /// gateway or a missing route, and says nothing of the store. Elsewhere a 404 is all that says "never saved".
+    bool AnswersUnsavedAsEmpty() const { return m_unsavedIsEmpty; }
 
     /// Whether the server has stored it.
     Task<bool> SaveData(std::string key, std::string data);
@@ -76,6 +79,7 @@ private:
     std::string m_userId;
     std::string m_backEndId;
     bool m_settles = false;
+    bool m_unsavedIsEmpty = false;
     Action m_unauthorizedCallback;
 };
 

@@ -48,11 +48,13 @@ struct AuthResponse
     /// which it says only to a game that said it settles.
     std::string BackEndId;
     bool Settles = false;
+    /// A store never saved is answered with an empty text, not 404.
+    bool UnsavedIsEmpty = false;
 
     void MapJson(JsonFields& fields)
     {
         fields("UserId", UserId)("SessionId", SessionId)("FirstLogin", FirstLogin);
-        fields.Optional("BackEndId", BackEndId).Optional("Settles", Settles);
+        fields.Optional("BackEndId", BackEndId).Optional("Settles", Settles).Optional("UnsavedIsEmpty", UnsavedIsEmpty);
     }
 };
 
@@ -109,10 +111,13 @@ struct Order
     int Price = 0;
     OrderState State = OrderState::PENDING;
     std::string UserId;
+    /// Said only by a back end that settles: a save of the account holds its goods.
+    bool SettledBySave = false;
 
     void MapJson(JsonFields& fields)
     {
         fields("Id", Id)("PurchaseItemId", PurchaseItemId)("Price", Price)("State", State)("UserId", UserId);
+        fields.Optional("SettledBySave", SettledBySave);
     }
 };
 

@@ -43,8 +43,8 @@ TEST_F(ServerTest, AStoreKeepsOneCopyAsideAndAFullLoadLeavesItOut)
     player.Save("AssetsInfo.unreadable", "first");
     player.Save("AssetsInfo.unreadable", "latest");
     EXPECT_EQ(player.Get("/v1/data/AssetsInfo.unreadable").Body.at("Data"), "latest");
-    EXPECT_EQ(player.Get("/v1/data/AssetsInfo.unreadable.1").Status, 404);
-    EXPECT_EQ(player.Get("/v1/data/AssetsInfo.unreadable.2").Status, 404);
+    EXPECT_EQ(player.Get("/v1/data/AssetsInfo.unreadable.1").Body.at("Data"), "");
+    EXPECT_EQ(player.Get("/v1/data/AssetsInfo.unreadable.2").Body.at("Data"), "");
     EXPECT_EQ(player.Get("/v1/data/RoleInfo.unreadable.1").Body.at("Data"), "role") << "another store's";
     EXPECT_EQ(player.AllData().size(), 2);
 }
@@ -77,7 +77,7 @@ TEST_F(ServerTest, AnAccountReachesNothingOfAnother)
     ASSERT_TRUE(m_server->MarkPaid(owner.UserId, "dorvo.gems"));
 
     EXPECT_EQ(other.AllData(), Json::object());
-    EXPECT_EQ(other.Get("/v1/data/RoleInfo").Status, 404);
+    EXPECT_EQ(other.Get("/v1/data/RoleInfo").Body, Json({{"Key", "RoleInfo"}, {"Data", ""}})) << "as if never saved";
     EXPECT_EQ(other.Get("/v1/order/" + order).Status, 404);
     EXPECT_EQ(other.Post("/v1/order/" + order + "/ship").Status, 404);
     EXPECT_EQ(other.Post("/v1/purchase/", {{"OrderId", order}}).Status, 404);

@@ -39,6 +39,12 @@ struct SettlingTest : ServerTest
         return ids;
     }
 
+    static bool SettledBySave(Player& player, const std::string& orderId)
+    {
+        const Json order = player.Get("/v1/order/" + orderId).Body;
+        return order.value("SettledBySave", false);
+    }
+
     static Reply SaveAll(Player& player, const Json& texts, const Json& settles)
     {
         return player.Post("/v1/data/", {{"Data", texts}, {"Settles", settles}});
@@ -54,9 +60,12 @@ TEST_F(SettlingTest, AShippedOrderWaitsUntilASaveSettlesIt)
     player.Order("gems");
     EXPECT_THAT(Unsettled(player), ElementsAre(first, second));
 
+    EXPECT_FALSE(SettledBySave(player, first));
     EXPECT_EQ(SaveAll(player, {{"Wallet", "440"}, {"Shop", "1"}}, {first}).Status, 200);
     EXPECT_THAT(Unsettled(player), ElementsAre(second));
     EXPECT_EQ(player.AllData(), Json({{"Shop", "1"}, {"Wallet", "440"}}));
+    EXPECT_TRUE(SettledBySave(player, first));
+    EXPECT_FALSE(SettledBySave(player, second));
 
     // The retry of a save whose answer was lost.
     EXPECT_EQ(SaveAll(player, {{"Wallet", "440"}}, {first}).Status, 200);
@@ -110,6 +119,7 @@ TEST_F(SettlingTest, TheBackEndSaysWhatItIsAtEachLogin)
     };
     const Json first = login("device");
     EXPECT_EQ(first.at("Settles"), true);
+    EXPECT_EQ(first.at("UnsavedIsEmpty"), true);
     EXPECT_EQ(first.at("BackEndId").get<std::string>().size(), 32);
     EXPECT_EQ(login("other").at("BackEndId"), first.at("BackEndId"));
 
@@ -131,8 +141,9 @@ TEST_F(SettlingTest, ABackEndOfTheFirstProtocolHasNeitherCall)
     EXPECT_EQ(player.Get("/v1/order/unsettled").Status, 404);
     EXPECT_NE(SaveAll(player, {{"Wallet", "1"}}, {shipped}).Status, 200);
     EXPECT_THAT(player.AllData(), IsEmpty());
+    EXPECT_EQ(player.Get("/v1/data/Wallet").Status, 404) << "a store never saved, as such a back end may say it";
     const Json login = player.Post("/v1/auth/", {{"AuthType", "kesto"}, {"Token", "device"}}).Body;
-    EXPECT_FALSE(login.contains("BackEndId") || login.contains("Settles"));
+    EXPECT_FALSE(login.contains("BackEndId") || login.contains("Settles") || login.contains("UnsavedIsEmpty"));
 }
 
 TEST_F(SettlingTest, AnotherGameIsAnsweredInTheFirstProtocolAndItsShipsCountAsSettled)
@@ -142,7 +153,7 @@ TEST_F(SettlingTest, AnotherGameIsAnsweredInTheFirstProtocolAndItsShipsCountAsSe
     EXPECT_FALSE(login.contains("Settles"));
     EXPECT_TRUE(login.contains("BackEndId")) << "still known by what it is";
     older.SessionId = login.at("SessionId");
-    Shipped(older, "gems");
+    const std::string shipped = Shipped(older, "gems");
     older.Order("gems");
     m_server->MarkPaid(older.UserId, "dorvo.gems");
     EXPECT_EQ(older.ShipAll(), Json({"gems"}));
@@ -152,6 +163,7 @@ TEST_F(SettlingTest, AnotherGameIsAnsweredInTheFirstProtocolAndItsShipsCountAsSe
     // Today's game on the same account: what the other game shipped is its own to grant; what it left paid is not.
     SaySettles(older, "device");
     EXPECT_THAT(Unsettled(older), IsEmpty());
+    EXPECT_FALSE(SettledBySave(older, shipped)) << "no save holds what the other game was shipped";
     EXPECT_EQ(older.ShipAll(), Json({"card"}));
     EXPECT_THAT(Unsettled(older), ElementsAre(paid));
 }
@@ -204,6 +216,7 @@ TEST_F(SettlingTest, AnOlderFileCountsOnlyItsShippedOrdersAsSettled)
         Player player = LogIn("device");
         SaySettles(player, "device");
         EXPECT_THAT(Unsettled(player), IsEmpty()) << "version " << (second ? 2 : 1);
+        EXPECT_FALSE(SettledBySave(player, "shipped")) << "the game that it shipped to may still owe its goods";
         EXPECT_EQ(player.ShipAll(), Json({"gems"}));
         EXPECT_THAT(Unsettled(player), ElementsAre("paid")) << "version " << (second ? 2 : 1);
     }

@@ -64,14 +64,15 @@ Task<JournalRecord::Remembered> JournalRecord::ShipRemembered(bool shipPaid)
         if (!journal.IsUnsettled(entry.Id))
             continue;
         const Lookup* lookup = lookups.Find(entry.Id);
-        if (lookup && !lookup->State)
+        // Shipped to another device whose save holds the goods; this device never saw it ship.
+        if (lookup && lookup->SettledBySave && entry.Step == OrderStep::Created)
         {
-            Log::Warning(Format("The back end has no order {0}; it is forgotten", entry.Id));
+            Log::Info(Format("The goods of the order {0} are in a save of the account already", entry.Id));
             journal.Forget(entry.Id);
             continue;
         }
         std::optional<OrderState> state = entry.Step == OrderStep::Shipped ? OrderState::FINISHED
-                                          : lookup                         ? lookup->State
+                                          : lookup                         ? std::optional(lookup->State)
                                                                            : std::nullopt;
         if (state == OrderState::PAYED && !shipPaid)
             continue;

@@ -10,11 +10,11 @@ Task<std::optional<Lookup>> LookUp(std::string orderId)
 {
     try
     {
+        // The order's id came from the back end itself, so a 404 is a gateway or a back end without the route, which
+        // says nothing of the order.
         const NetResponse<Order> answer = co_await GameNetManager::Instance()->GetOrder(orderId);
-        if (answer.StatusCode == HttpStatus::NotFound)
-            co_return Lookup{};
         if (answer.StatusCode == HttpStatus::Ok && answer.Data)
-            co_return Lookup{answer.Data->State};
+            co_return Lookup{answer.Data->State, answer.Data->SettledBySave};
     }
     catch (const Error& failure)
     {
@@ -59,7 +59,10 @@ Task<std::optional<OrderState>> ShipRememberedAsync(std::string orderId)
             co_return OrderState::FINISHED;
         // An order ships once: if a lost answer was its delivery, no later one will list it.
         const std::optional<Lookup> lookup = co_await LookUp(orderId);
-        state = lookup ? lookup->State : std::nullopt;
+        // Another device shipped and saved it meanwhile: the next start-up finds it so, and lets it go.
+        if (lookup && lookup->SettledBySave)
+            co_return std::nullopt;
+        state = lookup ? std::optional(lookup->State) : std::nullopt;
         if (state == OrderState::FINISHED)
             co_return state;
     }

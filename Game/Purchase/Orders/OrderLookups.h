@@ -34,8 +34,9 @@ Task<std::optional<Answer>> AnswerOrNone(Task<std::optional<Answer>> request)
 /// What the back end said of an order, if it answered.
 struct Lookup
 {
-    /// None when it has no such order.
-    std::optional<OrderState> State;
+    OrderState State = OrderState::PENDING;
+    /// A save of the account holds its goods: whatever this device remembers of it is done.
+    bool SettledBySave = false;
 };
 
 Task<std::optional<Lookup>> LookUp(std::string orderId);

@@ -223,6 +223,55 @@ void AGrantNotYetSavedWhileTheOtherDeviceEarnsAndSaves(SettledOrdersTest& test, 
     test.Launch();
 }
 
+/// A paid order that an earlier game remembers in its journal and never saw ship, on a database of the first version
+/// brought up to date. Ends with device A's journal holding it and today's back end started.
+void AnEarlierGameRemembersAPaidOrder(SettledOrdersTest& test)
+{
+    test.UseOlderBackEnd();
+    test.Launch();
+    test.PayAndCrash(SmallGems);
+    test.Restart();
+    EXPECT_TRUE(Files::Exists(test.Folder.Path() + "/A/orders.json"));
+    test.UpgradeBackEnd();
+}
+
+/// Kills the start-up once its deliveries are granted and before any save holds them.
+void StartAndKillBeforeTheSave(SettledOrdersTest& test, double gems)
+{
+    test.Fail([](const RequestInfo& request) {
+        return SettledOrdersTest::IsSave(request) ? Fault::ServerError : Fault::None;
+    });
+    test.Begin();
+    test.RunUntil([&] { return Screens().GetOpenedView<MainBottomView>() && SettledOrdersTest::Held().Gems >= gems; });
+    test.Run(2);
+    test.Restart();
+    test.Heal();
+}
+
+/// The whole load is too large to carry, so the stores are loaded one by one, and the wallet's answer is the fault.
+void TheWholeLoadIsTooLargeAndTheWalletAnswers(SettledOrdersTest& test, const Holdings& before, Fault fault)
+{
+    Player().ShopDataInfo->Order(SmallGems);
+    test.RunUntil([&] { return SettledOrdersTest::Held().Gems >= before.Gems + SmallGemsBring; });
+    test.Upload();
+    test.Fail([fault](const RequestInfo& request) {
+        if (request.Method != "GET" || !request.Path.starts_with("/v1/data/"))
+            return Fault::None;
+        return request.Path == "/v1/data/"             ? Fault::TooLarge
+               : request.Path == "/v1/data/AssetsInfo" ? fault
+                                                       : Fault::None;
+    });
+    test.Begin();
+    test.Run(4);
+    if (fault != Fault::None)
+        EXPECT_FALSE(Screens().GetOpenedView<MainBottomView>()) << "the load waits for the wallet";
+    test.Heal();
+    test.WaitForStartUp();
+    // What the wallet's next upload would put over its save, had it started afresh.
+    Player().OnGetResource(ResourceType::Gold, 5, 0);
+    test.Upload();
+}
+
 const Case Cases[] = {
     {"ASecondDeviceShipsWhatTheFirstPaidFor",
      [](SettledOrdersTest& test, const Holdings& before) {
@@ -397,7 +446,69 @@ const Case Cases[] = {
          test.Launch();
      },
      Holdings::Of(1)},
+    {"AnEarlierGamesPaidOrderThatAnotherDeviceShipsAndSaves",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) {
+         AnEarlierGameRemembersAPaidOrder(test);
+         test.UseDevice("B", "A");
+         test.Launch();
+         Player().OnGetResource(ResourceType::Gem, 1000, 0);
+         test.Upload();
+         test.UseDevice("A");
+         test.Launch();
+     },
+     Holdings::Of(1), 1000},
+    {"AnEarlierGamesPaidOrderThatAnotherDeviceShipsAndFailsToSave",
+     [](SettledOrdersTest& test, const Holdings& before) {
+         AnEarlierGameRemembersAPaidOrder(test);
+         test.UseDevice("B", "A");
+         StartAndKillBeforeTheSave(test, before.Gems + SmallGemsBring);
+         test.UseDevice("A");
+         test.Launch();
+     },
+     Holdings::Of(1)},
+    {"AnEarlierGamesOrderShippedWithItsAnswerLostThenAKillMidDelivery",
+     [](SettledOrdersTest& test, const Holdings& before) {
+         test.UseOlderBackEnd();
+         test.Launch();
+         std::atomic<int> ships = 0;
+         test.Fail([&](const RequestInfo& request) {
+             return request.Path.ends_with("/ship") && ++ships > 0 ? Fault::AnswerLost : Fault::None;
+         });
+         Player().ShopDataInfo->Order(SmallGems);
+         test.RunUntil([&] { return ships > 1; });
+         test.Restart();
+         test.Heal();
+         test.UpgradeBackEnd();
+         StartAndKillBeforeTheSave(test, before.Gems + SmallGemsBring);
+     },
+     Holdings::Of(1)},
+    {"TheWholeLoadIsTooLargeAndAGatewayAnswersTheWallet404",
+     [](SettledOrdersTest& test, const Holdings& before) {
+         TheWholeLoadIsTooLargeAndTheWalletAnswers(test, before, Fault::NotFound);
+     },
+     Holdings::Of(1), 0, 5},
     // Against a back end of the first protocol, where the journal keeps the record.
+    {"AShipAnswerLostThenEveryLookupAnswered404",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) {
+         std::atomic<int> ships = 0;
+         test.Fail([&](const RequestInfo& request) {
+             if (request.Path.ends_with("/ship"))
+                 return ++ships == 1 ? Fault::AnswerLost : Fault::None;
+             const bool isLookup = request.Method == "GET" && request.Path.starts_with("/v1/order/");
+             return isLookup ? Fault::NotFound : Fault::None;
+         });
+         Player().ShopDataInfo->Order(SmallGems);
+         test.RunUntil([&] { return ships > 2; });
+         test.Restart();
+         test.Launch();
+         test.Heal();
+     },
+     Holdings::Of(1), 0, 0, BackEndKind::FirstProtocol},
+    {"TheWholeLoadIsTooLargeAgainstTheFirstProtocol",
+     [](SettledOrdersTest& test, const Holdings& before) {
+         TheWholeLoadIsTooLargeAndTheWalletAnswers(test, before, Fault::None);
+     },
+     Holdings::Of(1), 0, 5, BackEndKind::FirstProtocol},
     {"AnOlderWalletTextRetriedAfterTheGrantAgainstTheFirstProtocol",
      AnOlderWalletTextRetriedAfterTheGrantThenSavesFailAndAKill, Holdings::Of(1), 0, 5, BackEndKind::FirstProtocol},
     {"TheJournalCannotBeWrittenWhenShipAllDeliversAnOrderItNeverHeld",
