@@ -68,7 +68,7 @@ Task<> GameConfigManager::LoadLabel(std::string label)
 {
     try
     {
-        for (const auto& [name, asset] : co_await Assets().LoadAssetsByLabelAsync<TextAsset>(label))
+        for (const auto& [name, asset] : co_await Assets().TakeAssetsByLabelAsync<TextAsset>(label))
             m_registry.AddText(name, asset->Text());
     }
     catch (const Cancelled&)
