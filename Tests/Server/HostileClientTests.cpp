@@ -23,6 +23,21 @@ constexpr auto Promptly = 3s;
 constexpr auto Promptly = 1s;
 #endif
 
+/// An account whose full load is 8 MB, and clients that each ask for it and never read the answer.
+std::vector<std::unique_ptr<RawClient>> FullLoadsNeverRead(const std::string& baseAddress, int clients)
+{
+    Player owner(baseAddress, "large");
+    for (int part = 0; part < 4; ++part)
+        EXPECT_EQ(owner.Save(fmt::format("Part{}", part), std::string(2'000'000, 'f')).Status, 200);
+    std::vector<std::unique_ptr<RawClient>> readers;
+    for (int count = 0; count < clients; ++count)
+    {
+        readers.push_back(std::make_unique<RawClient>(baseAddress));
+        readers.back()->Send(RequestText("GET", "/v1/data/", owner.SessionId));
+    }
+    return readers;
+}
+
 const std::string SaveHead = "POST /apple/dorvo/v1/data/A HTTP/1.1\r\nHost: a\r\n";
 
 /// The longest the player waits for one of his requests: a login, a full load, a save of 20 kB, its reading back, and
@@ -196,15 +211,7 @@ TEST_F(ServerTest, AStopCutsAnAnswerThatIsNeverRead)
     m_server.reset();
     m_options.Limits.Request = 60s;
     m_server.emplace(m_options);
-    Player owner = LogIn("large");
-    for (int part = 0; part < 4; ++part)
-        ASSERT_EQ(owner.Save(fmt::format("Part{}", part), std::string(2'000'000, 'f')).Status, 200);
-    std::vector<std::unique_ptr<RawClient>> readers;
-    for (int count = 0; count < 4; ++count)
-    {
-        readers.push_back(std::make_unique<RawClient>(m_server->BaseAddress()));
-        readers.back()->Send(RequestText("GET", "/v1/data/", owner.SessionId));
-    }
+    const auto readers = FullLoadsNeverRead(m_server->BaseAddress(), 4);
     std::this_thread::sleep_for(300ms);
     const auto start = Clock::now();
     m_server.reset();
@@ -214,16 +221,8 @@ TEST_F(ServerTest, AStopCutsAnAnswerThatIsNeverRead)
 
 TEST_F(ServerTest, FullLoadsThatAreNeverReadDoNotHoldUpThePlayer)
 {
-    // Every client of the crowd asks for the same account's full load, of 8 MB.
-    Player owner = LogIn("large");
-    for (int part = 0; part < 4; ++part)
-        ASSERT_EQ(owner.Save(fmt::format("Part{}", part), std::string(2'000'000, 'f')).Status, 200);
-    std::vector<std::unique_ptr<RawClient>> crowd;
-    for (int count = 0; count < 16; ++count)
-    {
-        crowd.push_back(std::make_unique<RawClient>(m_server->BaseAddress()));
-        crowd.back()->Send(RequestText("GET", "/v1/data/", owner.SessionId));
-    }
+    // Every client of the crowd asks for the same account's full load.
+    const auto crowd = FullLoadsNeverRead(m_server->BaseAddress(), 16);
     std::this_thread::sleep_for(100ms);
     EXPECT_LT(PlayerWaits(m_server->BaseAddress()), Promptly);
 }

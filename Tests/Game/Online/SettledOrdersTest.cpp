@@ -249,6 +249,30 @@ void StartAndKillBeforeTheSave(SettledOrdersTest& test, double gems)
 }
 
 /// The whole load is too large to carry, so the stores are loaded one by one, and the wallet's answer is the fault.
+/// A paid order, and a journal that cannot be written once ship_all answers; `unheld`: the device has forgotten the
+/// order first, so that ship_all delivers an order that no journal holds.
+void TheJournalCannotBeWrittenWhenShipAllAnswers(SettledOrdersTest& test, bool unheld)
+{
+    test.PayAndCrash(SmallGems);
+    const std::string journal = test.Folder.Path() + "/A/orders.json";
+    if (unheld)
+    {
+        test.Restart();
+        std::filesystem::remove(journal);
+    }
+    test.Fail([&](const RequestInfo& request) {
+        if (request.Path.ends_with("/ship_all"))
+            std::filesystem::create_directories(journal + "/cannot be replaced");
+        return Fault::None;
+    });
+    test.Begin();
+    test.WaitForStartUp();
+    test.Run(2);
+    test.Restart();
+    test.Heal();
+    std::filesystem::remove_all(journal);
+}
+
 void TheWholeLoadIsTooLargeAndTheWalletAnswers(SettledOrdersTest& test, const Holdings& before, Fault fault)
 {
     Player().ShopDataInfo->Order(SmallGems);
@@ -312,19 +336,7 @@ const Case Cases[] = {
      AnOlderWalletTextRetriedAfterTheGrantThenSavesFailAndAKill, Holdings::Of(1), 0, 5},
     {"TheJournalCannotBeWrittenWhenShipAllAnswers",
      [](SettledOrdersTest& test, const Holdings& /*before*/) {
-         test.PayAndCrash(SmallGems);
-         const std::string journal = test.Folder.Path() + "/A/orders.json";
-         test.Fail([&](const RequestInfo& request) {
-             if (request.Path.ends_with("/ship_all"))
-                 std::filesystem::create_directories(journal + "/cannot be replaced");
-             return Fault::None;
-         });
-         test.Begin();
-         test.WaitForStartUp();
-         test.Run(2);
-         test.Restart();
-         test.Heal();
-         std::filesystem::remove_all(journal);
+         TheJournalCannotBeWrittenWhenShipAllAnswers(test, false);
      },
      Holdings::Of(1)},
     {"ADamagedJournalBesideAPaidOrder",
@@ -513,21 +525,7 @@ const Case Cases[] = {
      AnOlderWalletTextRetriedAfterTheGrantThenSavesFailAndAKill, Holdings::Of(1), 0, 5, BackEndKind::FirstProtocol},
     {"TheJournalCannotBeWrittenWhenShipAllDeliversAnOrderItNeverHeld",
      [](SettledOrdersTest& test, const Holdings& /*before*/) {
-         test.PayAndCrash(SmallGems);
-         test.Restart();
-         const std::string journal = test.Folder.Path() + "/A/orders.json";
-         std::filesystem::remove(journal);
-         test.Fail([&](const RequestInfo& request) {
-             if (request.Path.ends_with("/ship_all"))
-                 std::filesystem::create_directories(journal + "/cannot be replaced");
-             return Fault::None;
-         });
-         test.Begin();
-         test.WaitForStartUp();
-         test.Run(2);
-         test.Restart();
-         test.Heal();
-         std::filesystem::remove_all(journal);
+         TheJournalCannotBeWrittenWhenShipAllAnswers(test, true);
      },
      Holdings::Of(1), 0, 0, BackEndKind::FirstProtocol},
     {"AGrantNotYetSavedWhileTheOtherDeviceEarnsAndSavesAgainstTheFirstProtocol",
