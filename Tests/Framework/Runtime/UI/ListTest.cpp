@@ -1,4 +1,5 @@
 #include "Engine/UI/Graphics/CanvasGroup.h"
+#include "Engine/UI/Graphics/Text.h"
 #include "Framework/Runtime/TimeManager.h"
 #include "Framework/Runtime/UI/Lists/UIGrid.h"
 #include "Framework/Runtime/UI/Lists/UIScrollRect.h"
@@ -221,12 +222,49 @@ TEST_F(ListTest, GridsReuseTheirItemsAndEveryEntranceEndsVisible)
     fill(4, false);
     Run(1);
 
-    const auto& grid = view.Child<UIGrid>("Side1Panel/AGrid");
+    auto& grid = view.Child<UIGrid>("Side1Panel/AGrid");
     EXPECT_THAT(Alphas(view.Node()), Each(1));
     EXPECT_EQ(grid.Node().ChildCount(), 5);
     EXPECT_FALSE(grid.GetChildByIndex(4));
     Hold(grid.GetChildByIndex(2)->Node(), 0.1);
     EXPECT_THAT(view.Calls, ElementsAre("click 2", "go 1002"));
+}
+
+TEST_F(ListTest, AGridInAScrollViewMakesTheItemsThatComeNearItsViewport)
+{
+    auto& view = Build<ShelfView>(R"(<Node size="450"><Scroll spacing="0">
+        <Grid name="AGrid" cell="90" columns="1" spacing="0 10"><Button name="BuyBtn" size="90" textName="NameTxt"/></Grid>
+        </Scroll></Node>)");
+    auto& grid = view.Child<UIGrid>("AGrid");
+    const auto made = [&] {
+        std::vector<int> texts;
+        for (const Ref<UIGridItem>& item : grid.Node().GetComponentsInChildren<UIGridItem>())
+            texts.push_back(ParseInt(item->Node().Require("NameTxt").GetComponent<Text>()->GetText()));
+        return texts;
+    };
+    const auto fill = [&](int count, int first) {
+        view.RefreshView(Bind().Grid("AGrid", count, [first](int index) { return Row(first + index); }));
+        Step();
+    };
+
+    // Four and a half rows show, and a quarter of the viewport more is made.
+    fill(20, 0);
+    EXPECT_EQ(grid.Node().ChildCount(), 20);
+    EXPECT_THAT(made(), ElementsAre(0, 1, 2, 3, 4, 5));
+
+    // A refresh binds what is made, and a row made later shows the newest record.
+    fill(20, 100);
+    Drag({0, 600});
+    EXPECT_THAT(made(), ElementsAre(100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111));
+    Hold(grid.Node().Child(9), 0.1);
+    EXPECT_THAT(view.Calls, ElementsAre("click 9", "go 1109"));
+
+    // Fewer entries leave no stand behind, and a row is made when it is asked for.
+    fill(3, 0);
+    EXPECT_EQ(std::ranges::count_if(grid.Node().Children(), &SceneObject::IsActive), 3);
+    fill(30, 0);
+    EXPECT_EQ(grid.GetChildByIndex(29)->Index(), 29);
+    EXPECT_EQ(made().back(), 29);
 }
 
 }
