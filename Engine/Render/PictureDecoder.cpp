@@ -3,6 +3,7 @@
 #include "Engine/Core/Clock.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine
 {
@@ -91,17 +92,40 @@ void PictureDecoder::Start(const Picture& picture)
     Job job{&picture, picture.Decoding()};
     const std::scoped_lock lock(m_mutex);
     m_jobs.push_back(std::move(job));
-    if (m_threads.size() < std::min<size_t>(ThreadCount(), m_jobs.size()))
-        m_threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    StartThreadIfNeeded(m_jobs.size());
     m_jobAdded.notify_one();
+}
+
+void PictureDecoder::Release(std::shared_ptr<const PreparedPicture> uploaded)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_uploaded.push_back(std::move(uploaded));
+    StartThreadIfNeeded(1);
+    m_jobAdded.notify_one();
+}
+
+/// Under the lock.
+void PictureDecoder::StartThreadIfNeeded(size_t work)
+{
+    if (m_threads.size() < std::min<size_t>(ThreadCount(), work))
+        m_threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
 void PictureDecoder::Work(const std::stop_token& stop)
 {
     std::unique_lock lock(m_mutex);
     // What is left when the decoder ends is dropped.
-    while (m_jobAdded.wait(lock, stop, [this] { return !m_jobs.empty(); }) && !stop.stop_requested())
+    const auto hasWork = [this] { return !m_jobs.empty() || !m_uploaded.empty(); };
+    while (m_jobAdded.wait(lock, stop, hasWork) && !stop.stop_requested())
     {
+        if (!m_uploaded.empty())
+        {
+            auto uploaded = std::exchange(m_uploaded, {});
+            lock.unlock();
+            uploaded.clear();
+            lock.lock();
+            continue;
+        }
         const Job job = std::move(m_jobs.front());
         m_jobs.pop_front();
         lock.unlock();

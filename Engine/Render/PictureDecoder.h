@@ -44,6 +44,10 @@ public:
     /// The same, but waits for it; one that no thread has begun is decoded on this one.
     std::shared_ptr<const PreparedPicture> Await(const Picture& picture);
 
+    /// Frees what a texture cache has uploaded on a thread of its own: giving a large picture's memory back to the
+    /// system takes a frame about as long as the upload.
+    void Release(std::shared_ptr<const PreparedPicture> uploaded);
+
     /// The texture caches tell what they hold, which needs no decoding.
     void AddResident(const Picture& picture) { ++m_resident[&picture]; }
     void RemoveResident(const Picture& picture);
@@ -62,6 +66,7 @@ private:
     };
 
     void Start(const Picture& picture);
+    void StartThreadIfNeeded(size_t work);
     void Work(const std::stop_token& stop);
     void DropUnclaimed();
     static Outcome Run(const Job& job);
@@ -75,6 +80,7 @@ private:
     std::condition_variable_any m_jobAdded;
     std::condition_variable m_jobDone;
     std::deque<Job> m_jobs;
+    std::vector<std::shared_ptr<const PreparedPicture>> m_uploaded;
     std::unordered_map<const Picture*, Outcome> m_done;
 
     std::vector<std::jthread> m_threads; ///< Last, so that they end before what they use.

@@ -42,11 +42,12 @@ void TextureCache::Load(const Picture* picture, Entry& entry)
         return;
     }
     PictureDecoder& decoder = PictureDecoder::Get();
-    const auto prepared = m_missing == Missing::Wait ? decoder.Await(*picture) : decoder.Take(*picture);
+    auto prepared = m_missing == Missing::Wait ? decoder.Await(*picture) : decoder.Take(*picture);
     if (!prepared)
         return;
     entry = Add(*prepared);
     decoder.AddResident(*picture);
+    decoder.Release(std::move(prepared));
 }
 
 void TextureCache::EndFrame()
