@@ -11,9 +11,8 @@ namespace Framework::Runtime::inline UI
 namespace
 {
 
-/// How far beyond the viewport, in parts of its size, an item is made: the scroll view may move after the grid has
-/// looked, within a frame.
-constexpr float SightMargin = 0.25F;
+/// How far beyond the viewport, in parts of its size, items are made ahead, one a frame, so that a scroll finds them.
+constexpr float ReachAhead = 0.5F;
 
 bool IsItem(const SceneObject& child)
 {
@@ -128,12 +127,20 @@ void UIGrid::MakeItemsNearSight()
     if (std::exchange(m_standsMoved, false))
         RebuildLayout(m_scroller->Content()); // Stands that were just placed have no place yet.
     const Rect view = m_scroller->Viewport().ScreenRect();
-    const Vec2 margin = view.Size() * SightMargin;
-    const Rect sight{view.Min - margin, view.Max + margin};
+    const Vec2 margin = view.Size() * ReachAhead;
+    const Rect reach{view.Min - margin, view.Max + margin};
+    bool isAheadMade = false;
     for (size_t index = 0; index < m_children.size() && m_stands > 0; ++index)
     {
-        if (!IsItem(*m_children[index]) && Overlaps(sight, m_children[index]->ScreenRect()))
+        if (IsItem(*m_children[index]))
+            continue;
+        const Rect place = m_children[index]->ScreenRect();
+        const bool isInView = Overlaps(view, place);
+        if (isInView || (!isAheadMade && Overlaps(reach, place)))
+        {
+            isAheadMade = isAheadMade || !isInView;
             MakeItem(index);
+        }
     }
 }
 

@@ -16,8 +16,8 @@ namespace Framework::Runtime::inline UI
 
 /// Shows one item for each entry of its record. Items that are not needed wait, hidden, for the next record.
 ///
-/// In a scroll view an item is made once it comes near the viewport, and until then a bare stand holds its place, so
-/// that a long track opens at the cost of the rows that it shows.
+/// In a scroll view an item is made once it comes into sight, and those that are nearly there one a frame; until then
+/// a bare stand holds its place. So a long track opens at the cost of the rows that it shows.
 class UIGrid : public Component, public UIItemsControl
 {
 public:

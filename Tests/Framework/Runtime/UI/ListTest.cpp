@@ -247,15 +247,19 @@ TEST_F(ListTest, AGridInAScrollViewMakesTheItemsThatComeNearItsViewport)
         Step();
     };
 
-    // Four and a half rows show, and a quarter of the viewport more is made.
+    // Four and a half rows show, and those within half a viewport are made one a frame.
     fill(20, 0);
     EXPECT_EQ(grid.Node().ChildCount(), 20);
     EXPECT_THAT(made(), ElementsAre(0, 1, 2, 3, 4, 5));
+    Step();
+    EXPECT_THAT(made(), ElementsAre(0, 1, 2, 3, 4, 5, 6));
+    Step(5);
+    EXPECT_THAT(made(), ElementsAre(0, 1, 2, 3, 4, 5, 6));
 
     // A refresh binds what is made, and a row made later shows the newest record.
     fill(20, 100);
     Drag({0, 600});
-    EXPECT_THAT(made(), ElementsAre(100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111));
+    EXPECT_THAT(made(), ElementsAre(100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112));
     Hold(grid.Node().Child(9), 0.1);
     EXPECT_THAT(view.Calls, ElementsAre("click 9", "go 1109"));
 
