@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
-#include <utility>
 
 namespace Game::inline BattleLogic
 {
@@ -32,6 +31,13 @@ Vec2 Reach(Vec2 size, const NumberFlight& other)
     return (size + other.Size) * 0.5F + Gap;
 }
 
+/// Nearer first, then by place, so that the choice does not hang on the order in which lanes are tried.
+bool IsNearer(Vec2 offset, Vec2 other)
+{
+    return std::tuple(glm::dot(offset, offset), offset.x, offset.y) <
+           std::tuple(glm::dot(other, other), other.x, other.y);
+}
+
 }
 
 Vec2 PlaceNumber(const Rect& room, Vec2 hit, Vec2 size, std::span<const float> heights,
@@ -43,30 +49,45 @@ Vec2 PlaceNumber(const Rect& room, Vec2 hit, Vec2 size, std::span<const float> h
     // The offsets that keep the text inside at its lowest and at its highest.
     const Vec2 low = room.Min - hit + size * 0.5F - Vec2{0, lowest};
     const Vec2 high = room.Max - hit - size * 0.5F - Vec2{0, highest};
-    const auto inside = [&](Vec2 offset) { return Vec2{Fit(offset.x, low.x, high.x), Fit(offset.y, low.y, high.y)}; };
 
-    // How much, added up over the steps at which both show, it would lie over the others.
-    const auto covered = [&](Vec2 offset) {
-        const Vec2 start = hit + offset;
-        float area = 0;
+    // A lane lies over another number by how far their texts overlap across, times how far they overlap up and down,
+    // added over the steps at which both show. The first depends on the lane's x alone and the second on its y alone,
+    // so each is worked out once for every column and every row of lanes.
+    const auto across = [&](float x) {
+        std::vector<float> lengths;
         for (const NumberFlight& other : showing)
         {
-            const Vec2 reach = Reach(size, other);
-            const float across = reach.x - std::abs(start.x - other.Start.x);
-            if (across <= 0.01F)
-                continue;
+            const float length = Reach(size, other).x - std::abs(hit.x + x - other.Start.x);
+            lengths.push_back(length > 0.01F ? length : 0);
+        }
+        return lengths;
+    };
+    const auto over = [&](float y) {
+        std::vector<float> lengths;
+        for (const NumberFlight& other : showing)
+        {
+            const float reach = Reach(size, other).y;
+            float length = 0;
             for (size_t step = 0; step < heights.size() && other.Now + step < other.Heights.size(); ++step)
             {
-                const float y = start.y + heights[step];
+                const float textY = hit.y + y + heights[step];
                 const float otherY = other.Start.y + other.Heights[other.Now + step];
-                area += across * std::max(0.0F, reach.y - std::abs(y - otherY));
+                length += std::max(0.0F, reach - std::abs(textY - otherY));
             }
+            lengths.push_back(length);
         }
+        return lengths;
+    };
+    const auto covered = [](const std::vector<float>& acrossOthers, const std::vector<float>& overOthers) {
+        float area = 0;
+        for (size_t other = 0; other < acrossOthers.size(); ++other)
+            area += acrossOthers[other] * overOthers[other];
         return area;
     };
 
-    if (covered(inside({0, 0})) == 0)
-        return inside({0, 0});
+    const Vec2 atHit{Fit(0, low.x, high.x), Fit(0, low.y, high.y)};
+    if (covered(across(atHit.x), over(atHit.y)) == 0)
+        return atHit;
 
     std::vector<const NumberFlight*> near;
     for (const NumberFlight& other : showing)
@@ -88,31 +109,32 @@ Vec2 PlaceNumber(const Rect& room, Vec2 hit, Vec2 size, std::span<const float> h
         columns.push_back(column);
     for (float row = low.y; row <= high.y; row += Stride)
         rows.push_back(row);
+    for (float& column : columns)
+        column = Fit(column, low.x, high.x);
+    for (float& row : rows)
+        row = Fit(row, low.y, high.y);
 
-    // Nearest first, so that of lanes that lie as little over the others, the nearest wins.
-    std::vector<std::pair<float, Vec2>> offsets;
-    offsets.reserve(columns.size() * rows.size());
+    std::vector<std::vector<float>> acrossColumns;
     for (const float column : columns)
+        acrossColumns.push_back(across(column));
+    std::vector<std::vector<float>> overRows;
+    for (const float row : rows)
+        overRows.push_back(over(row));
+
+    // The lane that lies least over the others, and of those the nearest: so a clear lane is the nearest clear one.
+    Vec2 best = atHit;
+    float least = INFINITY;
+    for (size_t column = 0; column < columns.size(); ++column)
     {
-        for (const float row : rows)
+        for (size_t row = 0; row < rows.size(); ++row)
         {
-            const Vec2 offset = inside({column, row});
-            offsets.emplace_back(glm::dot(offset, offset), offset);
-        }
-    }
-    std::ranges::sort(offsets, [](const auto& a, const auto& b) {
-        return std::tie(a.first, a.second.x, a.second.y) < std::tie(b.first, b.second.x, b.second.y);
-    });
-    Vec2 best = offsets.front().second;
-    float least = covered(best);
-    for (const auto& [distanceSquared, offset] : offsets)
-    {
-        if (least == 0)
-            break;
-        if (const float area = covered(offset); area < least)
-        {
-            least = area;
-            best = offset;
+            const Vec2 offset{columns[column], rows[row]};
+            const float area = covered(acrossColumns[column], overRows[row]);
+            if (area < least || (area == least && IsNearer(offset, best)))
+            {
+                least = area;
+                best = offset;
+            }
         }
     }
     return best;
