@@ -143,7 +143,14 @@ void PictureDecoder::DropUnclaimed()
         if (entry.second >= oldest)
             return false;
         const std::scoped_lock lock(m_mutex);
-        return m_done.erase(entry.first) > 0;
+        const auto done = m_done.find(entry.first);
+        if (done == m_done.end())
+            return false;
+        if (done->second.Prepared) // Freed where the uploaded ones are.
+            m_uploaded.push_back(std::move(done->second.Prepared));
+        m_done.erase(done);
+        m_jobAdded.notify_one();
+        return true;
     });
 }
 

@@ -45,7 +45,7 @@ public:
     std::shared_ptr<const PreparedPicture> Await(const Picture& picture);
 
     /// Frees what a texture cache has uploaded on a thread of its own: giving a large picture's memory back to the
-    /// system takes a frame about as long as the upload.
+    /// system takes a frame about as long as the upload. What nobody took is freed there too.
     void Release(std::shared_ptr<const PreparedPicture> uploaded);
 
     /// The texture caches tell what they hold, which needs no decoding.
