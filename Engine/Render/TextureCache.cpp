@@ -54,7 +54,7 @@ void TextureCache::EndFrame()
 {
     ++m_frame;
     m_pages.remove_if([this](const Page& page) {
-        if (m_frame - page.LastUsed <= FramesKept)
+        if (m_frame - page.LastUsed <= (page.IsShared ? FramesKept : FramesKeptAlone))
             return false;
         std::erase_if(m_entries, [&](const auto& entry) {
             if (entry.second.On != &page)
@@ -90,7 +90,7 @@ std::pair<TextureCache::Page*, PixelSize> TextureCache::Reserve(PixelSize cell)
             return {&page, *corner};
     }
     const PixelSize size = isSmall ? AtlasSize : cell;
-    Page& page = m_pages.emplace_back(Page{m_device.CreateTexture(size), size});
+    Page& page = m_pages.emplace_back(Page{m_device.CreateTexture(size), size, isSmall});
     return {&page, page.Reserve(cell).value()};
 }
 

@@ -16,6 +16,10 @@ public:
     /// A texture that nothing was drawn from for so many frames is dropped.
     static constexpr int FramesKept = 1800;
 
+    /// The same for a texture that holds one large picture alone, such as the art of a screen that has gone, which
+    /// costs more memory than a page of many small ones and is read again sooner.
+    static constexpr int FramesKeptAlone = 300;
+
     struct Place
     {
         TextureId Texture = 0; ///< 0 for a picture that cannot be read.
@@ -52,6 +56,7 @@ private:
     {
         TextureId Texture;
         PixelSize Size;
+        bool IsShared;
         int64_t LastUsed = 0;
         std::vector<Shelf> Shelves;
 

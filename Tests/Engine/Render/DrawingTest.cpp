@@ -100,7 +100,7 @@ TEST_F(DrawingTest, RowsShareBatchesUnlessTheyOverlap)
     EXPECT_EQ(renderer.LastFrame().Batches().size(), 3);
 }
 
-TEST_F(DrawingTest, ALargeTextureLivesOnlyWhileItIsDrawn)
+TEST_F(DrawingTest, ATextureLivesOnlyWhileItIsDrawnAndALargeOneAloneGoesSooner)
 {
     CountingDevice device;
     SceneRenderer renderer(device);
@@ -110,11 +110,14 @@ TEST_F(DrawingTest, ALargeTextureLivesOnlyWhileItIsDrawn)
         return device.Textures;
     };
     SceneObject& layer = Put<RawImage>({2000, 0}, {720, 720}, {{"texture", "scene_meadow_0"}}).Node();
-    EXPECT_EQ(texturesAfter(1), 0);
+    SceneObject& icon = Put<Image>({0, 0}, {50, 50}, {{"sprite", "icon_gold"}}).Node();
+    EXPECT_EQ(texturesAfter(1), 1);
     layer.SetLocalPosition({0, 0});
-    EXPECT_EQ(texturesAfter(TextureCache::FramesKept + 1), 1);
+    EXPECT_EQ(texturesAfter(TextureCache::FramesKept + 1), 2);
     layer.SetActive(false);
-    EXPECT_EQ(texturesAfter(TextureCache::FramesKept + 1), 0);
+    icon.SetActive(false);
+    EXPECT_EQ(texturesAfter(TextureCache::FramesKeptAlone + 1), 1);
+    EXPECT_EQ(texturesAfter(TextureCache::FramesKept - TextureCache::FramesKeptAlone), 0);
     layer.SetActive(true);
     EXPECT_EQ(texturesAfter(1), 1);
 }
