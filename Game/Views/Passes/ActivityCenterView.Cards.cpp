@@ -36,11 +36,15 @@ void ActivityCenterView::InitCardPanels()
 {
     using enum ActivityCenterPage;
     const CardInfo& cards = *Player().CardInfo;
-    RefreshView(Bind()
-                    .Panel("_Card1Panel", CardPage(1, cards.MonthCard, PriceOf(MonthCard)))
-                    .Shown(m_curPage == MonthCard)
-                    .Panel("_Card2Panel", CardPage(2, cards.LifeCard, PriceOf(LifeCard)))
-                    .Shown(m_curPage == LifeCard));
+    // A page is filled when it is shown, which every change of page refreshes: its rewards cost the opening of a fund's
+    // page nothing.
+    const auto page = [this](ActivityCenterPage card, const auto& fill) { return m_curPage == card ? fill() : Bind(); };
+    RefreshView(
+        Bind()
+            .Panel("_Card1Panel", page(MonthCard, [&] { return CardPage(1, cards.MonthCard, PriceOf(MonthCard)); }))
+            .Shown(m_curPage == MonthCard)
+            .Panel("_Card2Panel", page(LifeCard, [&] { return CardPage(2, cards.LifeCard, PriceOf(LifeCard)); }))
+            .Shown(m_curPage == LifeCard));
     RefreshTime();
 }
 
