@@ -5,6 +5,7 @@
 #include "Engine/Tasks/Waits.h"
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/Net/GameNetManager.h"
+#include "Game/Purchase/Orders/OrderJournal.h"
 #include "Game/Purchase/Orders/OrderRecord.h"
 #include "Game/Views/Common/MsgBoxView.h"
 #include "Game/Views/Common/NetTipsView.h"
@@ -52,7 +53,7 @@ Task<int> TrySaveAllAsync(OrderedMap<std::string, std::string> texts, std::vecto
 
 void DataUploader::Queue(GameData& store)
 {
-    OrderRecord::Get().NoteSaved(store.GetDataName());
+    OrderRecord::Texts().NoteSaved(store.GetDataName());
     // Its goods would arrive without the orders that their grant left unsettled.
     if (m_heldBack.contains(store.GetDataName()))
         return;
@@ -124,12 +125,12 @@ Task<> DataUploader::PostDataToServerAsync(Ref<GameData> store)
     {
         Log::Error(Format("Cannot save {0}: {1}", dataName, failure.what()));
     }
-    OrderRecord& record = OrderRecord::Get();
+    OrderJournal& journal = OrderRecord::Texts();
     if (text.empty())
     {
         // The text that was handed out last is on the back end already.
-        if (record.Awaits(dataName))
-            Guarded([&] { record.Confirmed(dataName, store->Serialize().ToJson()); });
+        if (journal.Awaits(dataName))
+            Guarded([&] { journal.Confirmed(dataName, store->Serialize().ToJson()); });
         co_return;
     }
 
@@ -137,7 +138,7 @@ Task<> DataUploader::PostDataToServerAsync(Ref<GameData> store)
     while (!m_stopped)
     {
         status =
-            record.MaySend(dataName, text) ? co_await TrySaveAsync(dataName, text) : HttpStatus::InternalServerError;
+            journal.Sending(dataName, text) ? co_await TrySaveAsync(dataName, text) : HttpStatus::InternalServerError;
         if (m_stopped || status == HttpStatus::Ok || status == HttpStatus::ContentTooLarge)
             break;
         co_await PauseAfterFailureAsync();
@@ -156,7 +157,7 @@ Task<> DataUploader::PostDataToServerAsync(Ref<GameData> store)
         });
     }
     if (status == HttpStatus::Ok)
-        record.Confirmed(dataName, text);
+        journal.Confirmed(dataName, text);
     else if (status == HttpStatus::ContentTooLarge)
         TellTooLarge(dataName);
     ReleaseGame();
@@ -166,7 +167,7 @@ Task<> DataUploader::PostSettlementAsync()
 {
     // Kept from one try to the next, each store at its newest, so that a retry never leaves one behind.
     OrderedMap<std::string, std::string> texts;
-    OrderRecord& record = OrderRecord::Get();
+    OrderJournal& journal = OrderRecord::Texts();
     while (!m_stopped)
     {
         for (const Ref<GameData>& store : std::exchange(m_needPost, {}))
@@ -185,14 +186,14 @@ Task<> DataUploader::PostSettlementAsync()
         }
         const std::vector<std::string> settles = m_settles;
         const bool maySend =
-            std::ranges::all_of(texts, [&](const auto& entry) { return record.MaySend(entry.first, entry.second); });
+            std::ranges::all_of(texts, [&](const auto& entry) { return journal.Sending(entry.first, entry.second); });
         const int status = maySend ? co_await TrySaveAllAsync(texts, settles) : HttpStatus::InternalServerError;
         if (m_stopped)
             break;
         if (status == HttpStatus::Ok)
         {
             for (const auto& [dataName, text] : texts)
-                record.Confirmed(dataName, text);
+                journal.Confirmed(dataName, text);
             Forget(settles);
             m_pause = FirstPauseMilliseconds;
             break;

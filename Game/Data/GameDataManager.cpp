@@ -11,6 +11,7 @@
 #include "Game/Data/Mine/MineInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Net/GameNetManager.h"
+#include "Game/Purchase/Orders/OrderJournal.h"
 #include "Game/Purchase/Orders/OrderRecord.h"
 #include "Game/Utility/LoadingTips.h"
 
@@ -165,7 +166,7 @@ std::optional<GameDataManager::UnreadableSave> GameDataManager::LoadAll(
         // Goods of orders that were granted, and whose stores the back end never confirmed, come back from the record
         // of orders.
         OrderedMap<std::string, std::string> saved = allData;
-        const std::vector<std::string> replayed = OrderRecord::Get().Replay(saved);
+        const std::vector<std::string> replayed = OrderRecord::Texts().Replay(saved);
         const auto refused = std::ranges::find_if(
             AllStores(), [&](const Ref<GameData>& store) { return !LoadServerData(saved, *store); });
         if (refused == AllStores().end())
@@ -179,7 +180,7 @@ std::optional<GameDataManager::UnreadableSave> GameDataManager::LoadAll(
         const std::string dataName = (*refused)->GetDataName();
         DestroyStores();
         const std::optional<std::string> text = std::ranges::find(replayed, dataName) != replayed.end()
-                                                    ? OrderRecord::Get().DropUnsaved(dataName)
+                                                    ? OrderRecord::Texts().DropUnsaved(dataName)
                                                     : std::nullopt;
         if (!text)
             return UnreadableSave{dataName, allData.Contains(dataName) ? allData.At(dataName) : ""};
@@ -226,7 +227,7 @@ Task<bool> GameDataManager::GMClearAllGameDataAsync()
 {
     if (Uploader().IsStopped())
         co_return false;
-    OrderRecord::Get().Clear();
+    OrderRecord::Texts().Clear();
     bool cleared = true;
     for (const Ref<GameData>& store : AllStores())
         cleared &= co_await GMClearGameData(store->GetDataName());

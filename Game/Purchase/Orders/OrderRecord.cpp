@@ -31,39 +31,9 @@ OrderRecord& OrderRecord::Get()
     return *ChosenRecord::Get().Record;
 }
 
-std::vector<std::string> OrderRecord::Replay(OrderedMap<std::string, std::string>& allData)
+OrderJournal& OrderRecord::Texts()
 {
-    return OrderJournal::Get().Replay(allData);
-}
-
-std::optional<std::string> OrderRecord::DropUnsaved(const std::string& dataName)
-{
-    return OrderJournal::Get().DropUnsaved(dataName);
-}
-
-void OrderRecord::NoteSaved(const std::string& dataName)
-{
-    OrderJournal::Get().NoteSaved(dataName);
-}
-
-bool OrderRecord::MaySend(const std::string& dataName, const std::string& text)
-{
-    return OrderJournal::Get().Sending(dataName, text);
-}
-
-void OrderRecord::Confirmed(const std::string& dataName, const std::string& text)
-{
-    OrderJournal::Get().Confirmed(dataName, text);
-}
-
-bool OrderRecord::Awaits(const std::string& dataName) const
-{
-    return OrderJournal::Get().Awaits(dataName);
-}
-
-void OrderRecord::Clear()
-{
-    OrderJournal::Get().Clear();
+    return OrderJournal::Get();
 }
 
 }

@@ -12,6 +12,8 @@
 namespace Game::inline Purchase
 {
 
+class OrderJournal;
+
 /// Items to grant, and the orders that they are the goods of (none where the back end did not name them).
 struct Delivery
 {
@@ -46,24 +48,10 @@ public:
     /// The orders whose goods are being granted now, of those given, that the next upload must settle.
     virtual std::vector<std::string> ToSettle(const std::vector<std::string>& orderIds) = 0;
 
-    // Both forms keep the texts of granted goods that the back end has not confirmed in the journal: for every order
-    // where the back end does not settle, and only for what an earlier game left where it does.
-
-    /// Puts the texts of granted goods that never reached the back end in place of its own, and answers the stores to
-    /// upload.
-    std::vector<std::string> Replay(OrderedMap<std::string, std::string>& allData);
-    /// A replayed text that cannot be read: it is no longer replayed. Answers that text, or none.
-    std::optional<std::string> DropUnsaved(const std::string& dataName);
-
-    /// What the uploader does with a store: it changed, its text may leave now, the back end has it; and whether the
-    /// back end's having a text matters to the record.
-    void NoteSaved(const std::string& dataName);
-    bool MaySend(const std::string& dataName, const std::string& text);
-    void Confirmed(const std::string& dataName, const std::string& text);
-    bool Awaits(const std::string& dataName) const;
-
-    /// For a new player: nothing remembered is delivered again.
-    void Clear();
+    /// Both forms keep the texts of granted goods that the back end has not confirmed in the journal: for every order
+    /// where the back end does not settle, and only for what an earlier game left where it does. The load and the
+    /// uploader keep them through it.
+    static OrderJournal& Texts();
 };
 
 }

@@ -212,15 +212,21 @@ void AnOlderWalletTextRetriedAfterTheGrantThenSavesFailAndAKill(SettledOrdersTes
     test.Heal();
 }
 
-void AGrantNotYetSavedWhileTheOtherDeviceEarnsAndSaves(SettledOrdersTest& test, const Holdings& /*before*/)
+/// Device B starts on A's account, earns 1,000 gems and saves them; then A starts again.
+void TheOtherDeviceEarnsAndSaves(SettledOrdersTest& test)
 {
-    test.BuyAndKillBeforeTheSave(SmallGems, SmallGemsBring);
     test.UseDevice("B", "A");
     test.Launch();
     Player().OnGetResource(ResourceType::Gem, 1000, 0);
     test.Upload();
     test.UseDevice("A");
     test.Launch();
+}
+
+void AGrantNotYetSavedWhileTheOtherDeviceEarnsAndSaves(SettledOrdersTest& test, const Holdings& /*before*/)
+{
+    test.BuyAndKillBeforeTheSave(SmallGems, SmallGemsBring);
+    TheOtherDeviceEarnsAndSaves(test);
 }
 
 /// A paid order that an earlier game remembers in its journal and never saw ship, on a database of the first version
@@ -461,12 +467,7 @@ const Case Cases[] = {
     {"AnEarlierGamesPaidOrderThatAnotherDeviceShipsAndSaves",
      [](SettledOrdersTest& test, const Holdings& /*before*/) {
          AnEarlierGameRemembersAPaidOrder(test);
-         test.UseDevice("B", "A");
-         test.Launch();
-         Player().OnGetResource(ResourceType::Gem, 1000, 0);
-         test.Upload();
-         test.UseDevice("A");
-         test.Launch();
+         TheOtherDeviceEarnsAndSaves(test);
      },
      Holdings::Of(1), 1000},
     {"AnEarlierGamesPaidOrderThatAnotherDeviceShipsAndFailsToSave",
