@@ -54,7 +54,7 @@ struct ScreenFitTest : SessionTest
     /// What the power banner's plate covers, flame and all.
     static Rect Banner() { return At("CombatChangeView/_CombatGameObj/Room").ScreenRect(); }
 
-    /// A piece with what hangs out of it, such as a button's red dot.
+    /// A piece with what hangs out of it, such as a button's caption or red dot.
     static Rect Whole(std::string_view path)
     {
         const SceneObject& piece = At(path);
@@ -241,13 +241,6 @@ TEST_F(ScreenFitTest, AToastAndThePowerBannerLeaveWhatIsReadOnThePageBelowWhole)
     Launch();
     Player().OnGetResource(ResourceType::Gold, 1e6, GainSource::None);
     const SceneObject& hero = At("DorvoMainView/Party/hero_41101");
-    const auto whole = [](std::string_view path) {
-        const SceneObject& button = At(path);
-        Rect rect = button.ScreenRect();
-        for (const SceneObject* part : button.Children())
-            rect = rect.Including(part->ScreenRect().Min).Including(part->ScreenRect().Max);
-        return rect;
-    };
     ASSERT_TRUE(Shows("DorvoMainView/PermitBtn"));
 
     // After a swap, the new hero's name and portrait.
@@ -268,7 +261,7 @@ TEST_F(ScreenFitTest, AToastAndThePowerBannerLeaveWhatIsReadOnThePageBelowWhole)
     const Rect banner = At("CombatChangeView/_CombatGameObj/Room").ScreenRect();
     for (const Rect& read :
          {At("TraitView/TraitVScrollRect").Child(0).ScreenRect(), At("TraitView/_ResTxt").Parent()->ScreenRect(),
-          whole("DorvoMainView/PermitBtn"), whole("DorvoMainView/TaskBtn"), Drawn(hero)})
+          Whole("DorvoMainView/PermitBtn"), Whole("DorvoMainView/TaskBtn"), Drawn(hero)})
     {
         EXPECT_FALSE(Overlap(Toast(), read));
         EXPECT_FALSE(Overlap(banner, read));
