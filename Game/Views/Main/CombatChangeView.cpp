@@ -47,11 +47,15 @@ void CombatChangeView::OnViewOpenAnimationBegin()
 
 void CombatChangeView::Update()
 {
-    if (!m_showTop)
-        return;
-    Node().SetAsLastSibling();
-    // Looking over every open screen costs, and a tenth of a second is soon enough to give way.
-    if (++m_frames % FramesPerPlace == 0)
+    if (m_showTop)
+        Node().SetAsLastSibling();
+}
+
+void CombatChangeView::LateUpdate()
+{
+    // Looking over every open screen costs, and a tenth of a second is soon enough to give way. Late, so that what
+    // shows in the same frame, such as a lost run's defeat tip after its goods, is seen.
+    if (m_showTop && ++m_frames % FramesPerPlace == 0)
         Place(true);
 }
 
@@ -86,6 +90,8 @@ void CombatChangeView::RefreshCombatView(bool show)
     if (fresh)
         Unfold();
     Place(!fresh);
+    // What comes with a change often shows later in the frame: look again at its end.
+    m_frames = FramesPerPlace - 1;
     Child<ClipPlayer>("_CombatTxt").Play(look.Clip);
     Timers().StopTimer(HideTimer);
     Timers().AddDelayedAction(1.5F, {this, &CombatChangeView::Hide}, HideTimer);

@@ -11,6 +11,7 @@ class CombatChangeView : public UIView
 {
     void OnViewOpenAnimationBegin() override;
     void Update() override;
+    void LateUpdate() override;
 
     void OnCombatChanged() { RefreshCombatView(true); }
     void OnPropChanged();
