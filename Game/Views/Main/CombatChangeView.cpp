@@ -1,7 +1,6 @@
 #include "Game/Views/Main/CombatChangeView.h"
 
 #include "Engine/Animation/ClipPlayer.h"
-#include "Framework/Runtime/Audio/AudioManager.h"
 #include "Framework/Runtime/Extensions/RigExtensions.h"
 #include "Framework/Runtime/TimeManager.h"
 #include "Game/Data/GameDataManager.h"
@@ -40,7 +39,6 @@ DORVO_COMPONENT(CombatChangeView);
 void CombatChangeView::OnViewOpenAnimationBegin()
 {
     SubscribeView(GameDataEvents::COMBAT_CHANGED, {this, &CombatChangeView::OnCombatChanged});
-    SubscribeView(GameDataEvents::PROP_CHANGE, {this, &CombatChangeView::OnPropChanged});
     RefreshCombatView(false);
     Hide();
 }
@@ -63,12 +61,6 @@ void CombatChangeView::Place(bool stay)
 {
     // Pop-ups come and go while it shows, and it must not lie over their titles.
     PlaceClear(*this, Child("_CombatGameObj"), PreferredY, stay);
-}
-
-void CombatChangeView::OnPropChanged()
-{
-    // The audio module keeps it silent in the mine.
-    Audio().PlaySound("etfx_grow");
 }
 
 void CombatChangeView::RefreshCombatView(bool show)
