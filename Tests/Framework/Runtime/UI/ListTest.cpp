@@ -245,6 +245,8 @@ TEST_F(ListTest, AGridInAScrollViewBuildsEveryEntryAtItsRefreshAndEachEntersOnIt
     view.RefreshView(Bind().Grid("AGrid", 20, Row).Animated(true));
 
     // Four and a half rows show, and the rows below them are there, bound, from the refresh on.
+    // Whoever walks the grid's children finds them built as well as whoever asks the grid.
+    EXPECT_EQ(grid.Node().GetComponentsInChildren<UIGridItem>().size(), 20);
     for (int index = 0; index < 20; ++index)
         EXPECT_TRUE(shows(index)) << index;
     EXPECT_EQ(std::ranges::count_if(grid.Node().Children(), &SceneObject::IsActive), 20);
