@@ -49,7 +49,8 @@ Task<> GameConfigManager::LoadLabel(std::string label)
     try
     {
         for (const auto& [name, asset] : co_await Assets().LoadAssetsByLabelAsync<TextAsset>(label))
-            m_registry.AddText(name, asset->Text());
+            m_registry.AddText(
+                name, std::shared_ptr<const std::string>(asset, &asset->Text())); // the asset stays loaded: one copy
     }
     catch (const Cancelled&)
     {

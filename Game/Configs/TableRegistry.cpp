@@ -12,11 +12,16 @@ void TableRegistry::AddTable(ConfigTable& table)
     m_configLoaders.Set(table.Name(), &table);
 }
 
-void TableRegistry::AddText(const std::string& name, const std::string& text)
+void TableRegistry::AddText(const std::string& name, std::string text)
+{
+    AddText(name, std::make_shared<const std::string>(std::move(text)));
+}
+
+void TableRegistry::AddText(const std::string& name, std::shared_ptr<const std::string> text)
 {
     if (FindText(name))
         throw Error(Format("table \"{0}\" comes twice", name));
-    m_cachedConfigDatas.Set(name, text);
+    m_cachedConfigDatas.Set(name, std::move(text));
 }
 
 std::vector<std::string> TableRegistry::Names() const

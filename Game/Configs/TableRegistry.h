@@ -3,6 +3,8 @@
 #include "Engine/Core/OrderedMap.h"
 #include "Game/Namespaces.h"
 
+#include <memory>
+
 namespace Game::inline Configs
 {
 
@@ -12,12 +14,19 @@ class ConfigTable;
 class TableRegistry
 {
 public:
-    /// Both throw when the name is taken.
+    /// All throw when the name is taken.
     void AddTable(ConfigTable& table);
-    void AddText(const std::string& name, const std::string& text);
+    void AddText(const std::string& name, std::string text);
 
-    /// The text, or null.
-    const std::string* FindText(std::string_view name) const { return m_cachedConfigDatas.Find(name); }
+    /// Shares a text that someone else keeps, such as a loaded asset's, rather than copying it.
+    void AddText(const std::string& name, std::shared_ptr<const std::string> text);
+
+    /// The text, or null. It stays after its table is parsed.
+    const std::string* FindText(std::string_view name) const
+    {
+        const auto* text = m_cachedConfigDatas.Find(name);
+        return text ? text->get() : nullptr;
+    }
     void DropTexts() { m_cachedConfigDatas.Clear(); }
 
     std::vector<std::string> Names() const;
@@ -30,7 +39,7 @@ public:
 
 private:
     OrderedMap<std::string, ConfigTable*> m_configLoaders;
-    OrderedMap<std::string, std::string> m_cachedConfigDatas;
+    OrderedMap<std::string, std::shared_ptr<const std::string>> m_cachedConfigDatas;
 };
 
 }
