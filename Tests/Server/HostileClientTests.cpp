@@ -1,5 +1,6 @@
 // What hostile or broken clients do to the player beside them. The load itself (memory,
 // how fast, how long a stop takes) is measured in Benchmarks/ServerLoad.cpp.
+#include "Server/Database.h"
 #include "Tests/Server/ServerTest.h"
 
 #include <fmt/format.h>
@@ -23,12 +24,13 @@ constexpr auto Promptly = 3s;
 constexpr auto Promptly = 1s;
 #endif
 
-/// An account whose full load is 8 MB, and clients that each ask for it and never read the answer.
+/// An account as large as one may be, and clients that each ask for its full load and never read the answer.
 std::vector<std::unique_ptr<RawClient>> FullLoadsNeverRead(const std::string& baseAddress, int clients)
 {
     Player owner(baseAddress, "large");
-    for (int part = 0; part < 4; ++part)
-        EXPECT_EQ(owner.Save(fmt::format("Part{}", part), std::string(2'000'000, 'f')).Status, 200);
+    const std::string largest(Database::MostStoreBytes - 2, 'f');
+    for (size_t part = 0; part < Database::MostBytes / Database::MostStoreBytes; ++part)
+        EXPECT_EQ(owner.Save(fmt::format("Part{}", part), largest).Status, 200);
     std::vector<std::unique_ptr<RawClient>> readers;
     for (int count = 0; count < clients; ++count)
     {
@@ -109,7 +111,7 @@ TEST_F(ServerTest, LongSavesBeyondTheirPlacesAreAllTakenThoughTheyWaitForTheWork
         {
             savers.emplace_back([&, saver] {
                 Player player(m_server->BaseAddress(), fmt::format("saver {}", saver));
-                saved += player.Save("Large", std::string(2'000'000, 'l')).Status == 200 ? 1 : 0;
+                saved += player.Save("Large", std::string(1'000'000, 'l')).Status == 200 ? 1 : 0;
             });
         }
     }
