@@ -257,7 +257,8 @@ void Prepare(SQLite::Database& sql, bool durable)
 
 }
 
-Database::Database(const std::filesystem::path& file, bool durable) : m_file(file)
+Database::Database(const std::filesystem::path& file, bool durable, const AccountLimits& limits)
+    : m_file(file), m_limits(limits)
 {
     try
     {
@@ -323,17 +324,18 @@ const Database::Holdings& Database::HoldingsOf(const std::string& userId)
     return m_holdings[userId] = std::move(held);
 }
 
-void Database::ExpectWithinLimits(const Holdings& after, const Holdings& before)
+void Database::ExpectWithinLimits(const Holdings& after, const Holdings& before) const
 {
     const size_t names = after.Sizes.size();
-    const bool within = names <= MostNames && after.Bytes <= MostBytes;
+    const bool within = names <= m_limits.Names && after.Bytes <= m_limits.Bytes;
     // An account that holds more from before the limits may still save what makes it no larger, or it could never
     // save again.
     if (within || (names <= before.Sizes.size() && after.Bytes <= before.Bytes))
         return;
     throw OverLimit(fmt::format("an account keeps at most {} stores and {} MiB as they are answered, and this would "
                                 "make {} stores and {:.1f} MiB",
-                                MostNames, MostBytes >> 20, names, static_cast<double>(after.Bytes) / (1 << 20)));
+                                m_limits.Names, m_limits.Bytes >> 20, names,
+                                static_cast<double>(after.Bytes) / (1 << 20)));
 }
 
 Database::~Database() = default;
@@ -384,10 +386,10 @@ void Database::Write(const std::string& userId, const std::string& name, const s
     }
     const size_t answered = AnsweredSize(text);
     // A text kept from before the limits may be replaced by one no larger.
-    if (answered > MostStoreBytes && answered > held.Sizes[name])
+    if (answered > m_limits.StoreBytes && answered > held.Sizes[name])
         throw OverLimit(fmt::format("a store's text takes at most {} MiB as it is answered, and that of {} would take "
                                     "{:.1f} MiB",
-                                    MostStoreBytes >> 20, name, static_cast<double>(answered) / (1 << 20)));
+                                    m_limits.StoreBytes >> 20, name, static_cast<double>(answered) / (1 << 20)));
     size_t& size = held.Sizes[name];
     held.Bytes += answered - size;
     size = answered;

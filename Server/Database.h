@@ -51,6 +51,19 @@ struct OverLimit : std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
+/// What one account keeps at most, kept copies included, counted as an answer carries it: a control character is six
+/// bytes there. Sized to the game with room: a player's save after eight hours is 29 stores and 20,094 bytes, the
+/// largest store 5,524, and the game has 30 stores, each with at most one kept copy. So a full load, at most the
+/// account's bytes and some 26 kB of names, always fits in one answer that the game takes (16 MiB), and no account's
+/// load or save holds the database for long. A save beyond a limit throws OverLimit; one that leaves an account or a
+/// store kept from before the limits no larger is taken.
+struct AccountLimits
+{
+    size_t Names = 100;
+    size_t StoreBytes = size_t{1} << 20;
+    size_t Bytes = size_t{4} << 20;
+};
+
 /// An account asks for more orders than Database allows; nothing is made.
 struct TooMany : std::runtime_error
 {
@@ -63,7 +76,7 @@ class Database
 {
 public:
     /// Keeps the file to itself until destroyed. Throws, and leaves the file as it is, if it cannot be used.
-    Database(const std::filesystem::path& file, bool durable);
+    Database(const std::filesystem::path& file, bool durable, const AccountLimits& limits = {});
     ~Database();
 
     /// Makes the account if it is new, and ends its older session. Only digests of the two secrets are stored. Whether
@@ -75,21 +88,10 @@ public:
     /// replaces every older copy of that store, also those named "<store>.unreadable.<moment>".
     static constexpr std::string_view KeptCopySuffix = ".unreadable";
 
-    /// What one account keeps at most, kept copies included, counted as an answer carries it: a control character is
-    /// six bytes there. Sized to the game with room: a player's save after eight hours is 29 stores and 20,094 bytes,
-    /// the largest store 5,524, and the game has 30 stores, each with at most one kept copy. So a full load (at most
-    /// LargestLoad) always fits in one answer, and no account's load or save holds the database for long. A save beyond
-    /// a limit throws OverLimit; one that leaves an account kept from before the limits no larger is taken.
-    static constexpr size_t MostNames = 100;
-    static constexpr size_t MostStoreBytes = size_t{1} << 20;
-    static constexpr size_t MostBytes = size_t{4} << 20;
-    /// The most that a full load of an account within the limits answers: its texts, names and punctuation.
-    static constexpr size_t LargestLoad = MostBytes + MostNames * 264 + 64;
-
     /// How many orders an account may have that have not shipped, and how fast it may make them: a burst, then one
     /// for each pause. Far beyond a player who buys, and cancels, in earnest; beyond them CreateOrder throws TooMany.
     static constexpr size_t MostOpenOrders = 1000;
-    static constexpr int OrdersAtOnce = 60;
+    static constexpr int OrdersAtOnce = 500;
     static constexpr std::chrono::seconds OrderPause{10};
     /// How many orders one list of unsettled orders, or one ship of all, holds at most; the oldest come first, and the
     /// rest at the next call.
@@ -144,10 +146,11 @@ private:
     const Holdings& HoldingsOf(const std::string& userId);
     void Write(const std::string& userId, const std::string& name, const std::string& text, Holdings& held);
     /// What an account would hold after a save, against what it held before.
-    static void ExpectWithinLimits(const Holdings& after, const Holdings& before);
+    void ExpectWithinLimits(const Holdings& after, const Holdings& before) const;
     void ExpectOrderAllowed(const std::string& userId);
 
     std::filesystem::path m_file;
+    const AccountLimits m_limits;
     std::array<FileIdentity, 2> m_identity;
     std::unique_ptr<SQLite::Database> m_sql;
     /// What each account that has saved keeps, so that a save need not read its other texts; set after each commit.

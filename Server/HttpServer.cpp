@@ -39,8 +39,8 @@ constexpr std::chrono::milliseconds AcceptRest{250};
 constexpr std::chrono::seconds StopWait{1};
 constexpr int LongBodyPlaces = 4;
 /// What the answers of all connections hold at most: a large one waits for room within it before it is made, and
-/// readers that stalled give way to one that waits. The largest full load of an account fits seven times.
-constexpr size_t AnswerMemory = 32 << 20;
+/// readers that stalled give way to one that waits. The largest full load of an account fits almost four times.
+constexpr size_t AnswerMemory = 16 << 20;
 
 /// The program around the back end needs descriptors too, the game its files and its own requests: connections
 /// take at most half of them, so that clients alone never fill the table.

@@ -48,7 +48,8 @@ private:
 struct LocalServer::State
 {
     explicit State(const Options& options)
-        : Items(ReadPurchaseItems(options.ShopTable)), Data(options.DataDir / "server.db", options.Durable),
+        : Items(ReadPurchaseItems(options.ShopTable)),
+          Data(options.DataDir / "server.db", options.Durable, options.Accounts),
           Speaks(options.Settles ? Calls::WithSettling : Calls::FirstOnly),
           Listener(options.Port, options.Limits, [this](Request request) { return Serve(std::move(request)); })
     {}

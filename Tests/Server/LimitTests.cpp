@@ -12,6 +12,9 @@ namespace Server
 namespace
 {
 
+/// What an account may keep, as the back end is made.
+const AccountLimits Kept;
+
 using namespace std::string_literals;
 using testing::HasSubstr;
 
@@ -51,11 +54,11 @@ TEST_F(ServerTest, AnAccountKeepsABoundedNumberOfStoresAndBytesAsTheyAreAnswered
 {
     Player player = LogIn("device");
     Json many = Json::object();
-    for (size_t name = 0; name <= Database::MostNames; ++name)
+    for (size_t name = 0; name <= Kept.Names; ++name)
         many[fmt::format("S{}", name)] = "x";
     const Reply tooMany = player.Post("/v1/data/", {{"Data", many}});
     EXPECT_EQ(tooMany.Status, 413);
-    EXPECT_THAT(tooMany.Body.value("Error", ""), HasSubstr(fmt::format("at most {} stores", Database::MostNames)));
+    EXPECT_THAT(tooMany.Body.value("Error", ""), HasSubstr(fmt::format("at most {} stores", Kept.Names)));
     EXPECT_EQ(player.AllData(), Json::object());
 
     // Every store of the game, and a kept copy of each, fit.
@@ -65,26 +68,26 @@ TEST_F(ServerTest, AnAccountKeepsABoundedNumberOfStoresAndBytesAsTheyAreAnswered
     EXPECT_EQ(player.Save("S1", "replaced").Status, 200) << "a store that is kept already";
 
     Player large = LogIn("large");
-    const std::string largest = Answered(Database::MostStoreBytes);
+    const std::string largest = Answered(Kept.StoreBytes);
     EXPECT_EQ(large.Save("L0", largest + "b").Status, 413) << "a store's text one byte too large";
     // A control character is stored as one byte and answered as six.
-    const std::string controls(Database::MostStoreBytes / 6 + 1, '\x01');
+    const std::string controls(Kept.StoreBytes / 6 + 1, '\x01');
     const Reply escaped = large.Save("L0", controls);
     EXPECT_EQ(escaped.Status, 413);
     EXPECT_THAT(escaped.Body.value("Error", ""), HasSubstr("as it is answered"));
     EXPECT_EQ(large.Save("L0", controls.substr(1)).Status, 200);
 
-    const size_t stores = Database::MostBytes / Database::MostStoreBytes;
+    const size_t stores = Kept.Bytes / Kept.StoreBytes;
     for (size_t store = 0; store < stores; ++store)
         ASSERT_EQ(large.Save(fmt::format("L{}", store), largest).Status, 200);
     const Reply tooLarge = large.Save("Another", "{}");
     EXPECT_EQ(tooLarge.Status, 413);
-    EXPECT_THAT(tooLarge.Body.value("Error", ""), HasSubstr(fmt::format("{} MiB", Database::MostBytes >> 20)));
+    EXPECT_THAT(tooLarge.Body.value("Error", ""), HasSubstr(fmt::format("{} MiB", Kept.Bytes >> 20)));
     EXPECT_EQ(large.Save("L0", "smaller").Status, 200);
     EXPECT_EQ(large.Save("Another", "{}").Status, 200) << "once the account holds less";
     EXPECT_EQ(large.Get("/v1/data/").Status, 200);
     // A kept copy replaces the store's older ones, which then count no more.
-    const std::string half = Answered(Database::MostStoreBytes / 2);
+    const std::string half = Answered(Kept.StoreBytes / 2);
     EXPECT_EQ(large.Save("L0.unreadable.20250101", half).Status, 200);
     EXPECT_EQ(large.Save("L0.unreadable", half).Status, 200);
     EXPECT_EQ(large.Save("L1.unreadable", half).Status, 413);
@@ -94,8 +97,8 @@ TEST_F(ServerTest, AnAccountFromBeforeTheLimitsStillLoadsAndMaySaveWhatMakesItNo
 {
     const std::string userId = LogIn("device").UserId;
     m_server.reset();
-    const size_t stores = Database::MostBytes / Database::MostStoreBytes + 2;
-    const size_t oversized = Database::MostStoreBytes * 2;
+    const size_t stores = Kept.Bytes / Kept.StoreBytes + 2;
+    const size_t oversized = Kept.StoreBytes * 2;
     std::string rows;
     for (size_t store = 0; store < stores; ++store)
         rows += fmt::format("INSERT INTO saves VALUES ('{}', 'S{}', replace(hex(zeroblob({})), '00', 'o'));", userId,
@@ -189,7 +192,7 @@ TEST_F(ServerTest, ABodyOfTooManyValuesIsRefusedBeforeItIsParsedAndTheGamesLarge
 
     // The largest body that the game sends: every store at once, with all the orders that a save may settle.
     Json texts = Json::object();
-    for (size_t name = 0; name < Database::MostNames; ++name)
+    for (size_t name = 0; name < Kept.Names; ++name)
         texts[fmt::format("S{}", name)] = R"({"Level": [1, 2, 3]})";
     const Reply batch =
         player.Post("/v1/data/", {{"Data", texts}, {"Settles", std::vector<std::string>(1000, "no such order")}});
