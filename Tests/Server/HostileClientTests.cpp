@@ -60,7 +60,9 @@ std::pair<int, size_t> ReadSteadily(int socket, std::chrono::seconds within)
         {
             std::array<char, 65536> chunk{};
             const ssize_t size = recv(socket, chunk.data(), std::min(chunk.size(), (256 << 10) - taken), MSG_DONTWAIT);
-            if (size <= 0)
+            if (size == 0)
+                return {0, 0};
+            if (size < 0)
                 break;
             taken += static_cast<size_t>(size);
             received.append(chunk.data(), static_cast<size_t>(size));
@@ -268,6 +270,11 @@ TEST_F(ServerTest, FullLoadsThatAreNeverReadDoNotHoldUpThePlayer)
 
 TEST_F(ServerTest, SteadyReadersOfTheLargestLoadsWaitTheirTurnAndEachHasItWhole)
 {
+    // A reader pauses 50 ms at most; a stall is made longer than a machine slowed by the sanitizers may take between
+    // two writes, so that only the wait for room is tried.
+    m_server.reset();
+    m_options.Limits.Stalled = 1s;
+    m_server.emplace(m_options);
     Player owner(m_server->BaseAddress(), "large");
     const std::string largest(Kept.StoreBytes - 2, 'f');
     for (size_t part = 0; part < Kept.Bytes / Kept.StoreBytes; ++part)
