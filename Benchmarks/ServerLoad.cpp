@@ -249,7 +249,13 @@ void ManyLargeSaves(benchmark::State& state)
                 Client player(backEnd, "player " + std::to_string(sender));
                 ++ready;
                 ready.wait(Senders + 1);
-                player.Post("/v1/data/RoleInfo", body);
+                // Read and parsed whole, then refused as more than a store may keep.
+                try
+                {
+                    player.Post("/v1/data/RoleInfo", body);
+                }
+                catch (const std::exception&)
+                {}
             });
         }
         while (ready < Senders)
@@ -402,7 +408,7 @@ void ManyRanges(benchmark::State& state)
     {
         const BackEnd backEnd;
         Client owner(backEnd, "owner");
-        owner.Post("/v1/data/Large", nlohmann::json{{"Data", std::string(1 << 20, 'r')}}.dump());
+        owner.Post("/v1/data/Large", nlohmann::json{{"Data", std::string((1 << 20) - 2, 'r')}}.dump());
         std::string ranges = "Range: bytes=0-";
         for (int64_t count = 1; count < state.range(0); ++count)
             ranges += ",0-";
@@ -504,7 +510,7 @@ void NestedBodies(benchmark::State& state)
     }
 }
 
-/// 16 or 64 clients that ask for a full load of 8 MB and never read it.
+/// 16 or 64 clients that ask for a full load of 4 MB, as large as an account may be, and never read it.
 void FullLoadsNeverRead(benchmark::State& state)
 {
     for ([[maybe_unused]] auto _ : state)
@@ -513,7 +519,7 @@ void FullLoadsNeverRead(benchmark::State& state)
         Client owner(backEnd, "owner");
         for (int part = 0; part < 4; ++part)
             owner.Post(fmt::format("/v1/data/Part{}", part),
-                       nlohmann::json{{"Data", std::string(2'000'000, 'f')}}.dump());
+                       nlohmann::json{{"Data", std::string(1'000'000, 'f')}}.dump());
         std::vector<int> crowd;
         for (int64_t count = 0; count < state.range(0); ++count)
         {
