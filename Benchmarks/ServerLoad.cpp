@@ -242,6 +242,7 @@ void ManyLargeSaves(benchmark::State& state)
         const BackEnd backEnd;
         const std::string body = nlohmann::json{{"Data", std::string((8 << 20) - 20, 'b')}}.dump();
         std::atomic<int> ready = 0;
+        std::atomic<int> refused = 0;
         std::vector<std::jthread> senders;
         for (int sender = 0; sender < Senders; ++sender)
         {
@@ -255,7 +256,9 @@ void ManyLargeSaves(benchmark::State& state)
                     player.Post("/v1/data/RoleInfo", body);
                 }
                 catch (const std::exception&)
-                {}
+                {
+                    ++refused;
+                }
             });
         }
         while (ready < Senders)
@@ -264,6 +267,7 @@ void ManyLargeSaves(benchmark::State& state)
         ready.notify_all();
         const auto answers = GameRequests(backEnd);
         senders.clear();
+        state.counters["refused"] = refused.load();
         Report(state, backEnd, answers);
     }
 }

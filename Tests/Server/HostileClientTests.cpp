@@ -67,10 +67,11 @@ std::pair<int, size_t> ReadSteadily(int socket, std::chrono::seconds within)
             taken += static_cast<size_t>(size);
             received.append(chunk.data(), static_cast<size_t>(size));
         }
-        if (headEnd == std::string::npos && (headEnd = received.find("\r\n\r\n")) != std::string::npos)
+        if (headEnd == std::string::npos)
         {
+            headEnd = received.find("\r\n\r\n");
             const size_t at = received.find("Content-Length: ");
-            length = at < headEnd ? std::stoul(received.substr(at + 16)) : 0;
+            length = at < headEnd && headEnd != std::string::npos ? std::stoul(received.substr(at + 16)) : 0;
         }
         std::this_thread::sleep_for(50ms);
     }
