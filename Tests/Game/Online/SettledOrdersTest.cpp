@@ -302,6 +302,24 @@ void TheWholeLoadIsTooLargeAndTheWalletAnswers(SettledOrdersTest& test, const Ho
     test.Upload();
 }
 
+/// The ship that delivers is answered 200 with nothing, as when the client's library sends it again after a connection
+/// broke unseen; the next poll answers the same, then one fails. The purchase grants it in play, as soon as the back
+/// end shows it shipped.
+void TheShipsAnswerLostUnseen(SettledOrdersTest& test, const Holdings& before)
+{
+    std::atomic<int> ships = 0;
+    test.Fail([&](const RequestInfo& request) {
+        if (!request.Path.ends_with("/ship"))
+            return Fault::None;
+        return ++ships == 1 ? Fault::Resent : ships == 3 ? Fault::ServerError : Fault::None;
+    });
+    Player().ShopDataInfo->Order(SmallGems);
+    test.RunUntil([&] { return SettledOrdersTest::Held().Gems > before.Gems || ships > 3; });
+    EXPECT_EQ(SettledOrdersTest::Held(), before + Holdings::Of(1)) << "granted at the first poll, by the purchase";
+    EXPECT_EQ(ships, 1);
+    test.Heal();
+}
+
 const Case Cases[] = {
     {"ASecondDeviceShipsWhatTheFirstPaidFor",
      [](SettledOrdersTest& test, const Holdings& before) {
@@ -485,7 +503,8 @@ const Case Cases[] = {
          test.Launch();
          std::atomic<int> ships = 0;
          test.Fail([&](const RequestInfo& request) {
-             return request.Path.ends_with("/ship") && ++ships > 0 ? Fault::AnswerLost : Fault::None;
+             const bool isLookup = request.Method == "GET" && request.Path.starts_with("/v1/order/");
+             return isLookup || (request.Path.ends_with("/ship") && ++ships > 0) ? Fault::AnswerLost : Fault::None;
          });
          Player().ShopDataInfo->Order(SmallGems);
          test.RunUntil([&] { return ships > 1; });
@@ -495,6 +514,7 @@ const Case Cases[] = {
          StartAndKillBeforeTheSave(test, before.Gems + SmallGemsBring);
      },
      Holdings::Of(1)},
+    {"TheShipsAnswerLostUnseenThenPollsAnswerNothingAndOneFails", TheShipsAnswerLostUnseen, Holdings::Of(1)},
     {"TheWholeLoadIsTooLargeAndAGatewayAnswersTheWallet404",
      [](SettledOrdersTest& test, const Holdings& before) {
          TheWholeLoadIsTooLargeAndTheWalletAnswers(test, before, Fault::NotFound);
