@@ -22,6 +22,9 @@ Task<> BackEndRecord::DeliverEarlierOrders(Grant grant)
     Delivery delivery;
     for (const Order& order : *listed)
     {
+        // Its goods are in texts that this device kept, and their upload settles it.
+        if (journal.HoldsGoodsOf(order.Id))
+            continue;
         // The back end's list is the record of these from now on.
         journal.Forget(order.Id);
         if (GameManager::GetShopConfigByPid(order.PurchaseItemId))

@@ -482,6 +482,25 @@ const Case Cases[] = {
          test.Launch();
      },
      Holdings::Of(1)},
+    {"AStoreWithTheGoodsStaysTooLargeWhileThePlayerEarnsThenQuits",
+     [](SettledOrdersTest& test, const Holdings& before) {
+         test.Fail([](const RequestInfo& request) {
+             return request.Method == "POST" && request.Path == "/v1/data/" ? Fault::TooLarge : Fault::None;
+         });
+         Player().ShopDataInfo->Order(SmallGems);
+         test.RunUntil([&] { return SettledOrdersTest::Held().Gems > before.Gems; });
+         test.Run(2);
+         Player().OnGetResource(ResourceType::Gold, 9, 0);
+         test.Run(2);
+         test.Restart();
+         test.Launch();
+         EXPECT_EQ(SettledOrdersTest::Held(), before + Holdings::Of(1)) << "still too large at the next start";
+         EXPECT_GE(SettledOrdersTest::Gold(), 9);
+         test.Restart();
+         test.Heal();
+         test.TakeErrors();
+     },
+     Holdings::Of(1), 0, 9},
     {"AnEarlierGamesPaidOrderThatAnotherDeviceShipsAndSaves",
      [](SettledOrdersTest& test, const Holdings& /*before*/) {
          AnEarlierGameRemembersAPaidOrder(test);
