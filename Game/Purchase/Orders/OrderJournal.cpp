@@ -373,13 +373,14 @@ OrderJournal::Replayed OrderJournal::Replay(OrderedMap<std::string, std::string>
     // Over another device's newer save a kept text would undo that device's progress, and dropping it would lose the
     // goods: the order is granted again, on the newer text. Later texts of a store hold the goods of earlier entries,
     // so every entry that shares a store with one granted again is granted again too.
+    // An entry of the earliest form does not say which save its text was made on, so that text never replaces one.
     std::set<std::string> overtaken;
     for (const JournalEntry& entry : m_entries)
     {
-        for (const auto& [dataName, base] : entry.Bases)
+        for (const auto& [dataName, text] : entry.Unsaved)
         {
-            const std::string* text = entry.Unsaved.Find(dataName);
-            if (IsMine(entry) && text && base != held(dataName) && Digest(*text) != held(dataName))
+            const std::string* base = entry.Bases.Find(dataName);
+            if (IsMine(entry) && (!base || *base != held(dataName)) && Digest(text) != held(dataName))
                 overtaken.insert(dataName);
         }
     }
@@ -415,7 +416,7 @@ OrderJournal::Replayed OrderJournal::Replay(OrderedMap<std::string, std::string>
         for (const auto& [dataName, text] : OrderedMap(entry.Unsaved))
         {
             const std::string* base = entry.Bases.Find(dataName);
-            if (base && *base != held(dataName) &&
+            if ((!base || *base != held(dataName)) &&
                 std::ranges::find(replayed.Stores, dataName) == replayed.Stores.end())
             {
                 // The back end has this text already: its answer was lost.
