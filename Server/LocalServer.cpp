@@ -77,6 +77,7 @@ struct LocalServer::State
             case Fault::NotFound: return Refusal(Status::NotFound, "injected fault");
             case Fault::Conflict: return Refusal(Status::Conflict, "injected fault");
             case Fault::Garbage: return {.Body = "<html>\xff{"};
+            case Fault::Resent: Answer(request, body, Data, Items, Speaks); break;
             case Fault::AnswerLost:
             case Fault::None: break;
             }
