@@ -1,8 +1,10 @@
+#include "Server/Database.h"
 #include "Server/LocalServer.h"
 #include "Tests/Support/RawHttp.h"
 #include "Tests/Support/ServerProcess.h"
 #include "Tests/Support/TemporaryFolder.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -15,6 +17,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -33,7 +36,9 @@ using Tests::SendAll;
 class BackEnd
 {
 public:
-    BackEnd() : m_process(fmt::format("--data-dir '{}'", m_folder.Path()))
+    /// `prepare` is given the data directory before the back end starts on it.
+    explicit BackEnd(const std::function<void(const std::string&)>& prepare = {})
+        : m_process(((prepare ? prepare(m_folder.Path()) : void()), fmt::format("--data-dir '{}'", m_folder.Path())))
     {
         Origin = m_process.BaseAddress.substr(0, m_process.BaseAddress.find("/apple"));
         if (Origin.empty())
@@ -237,6 +242,7 @@ void ManyLargeSaves(benchmark::State& state)
         const BackEnd backEnd;
         const std::string body = nlohmann::json{{"Data", std::string((8 << 20) - 20, 'b')}}.dump();
         std::atomic<int> ready = 0;
+        std::atomic<int> refused = 0;
         std::vector<std::jthread> senders;
         for (int sender = 0; sender < Senders; ++sender)
         {
@@ -244,7 +250,15 @@ void ManyLargeSaves(benchmark::State& state)
                 Client player(backEnd, "player " + std::to_string(sender));
                 ++ready;
                 ready.wait(Senders + 1);
-                player.Post("/v1/data/RoleInfo", body);
+                // Read and parsed whole, then refused as more than a store may keep.
+                try
+                {
+                    player.Post("/v1/data/RoleInfo", body);
+                }
+                catch (const std::exception&)
+                {
+                    ++refused;
+                }
             });
         }
         while (ready < Senders)
@@ -253,6 +267,7 @@ void ManyLargeSaves(benchmark::State& state)
         ready.notify_all();
         const auto answers = GameRequests(backEnd);
         senders.clear();
+        state.counters["refused"] = refused.load();
         Report(state, backEnd, answers);
     }
 }
@@ -397,7 +412,7 @@ void ManyRanges(benchmark::State& state)
     {
         const BackEnd backEnd;
         Client owner(backEnd, "owner");
-        owner.Post("/v1/data/Large", nlohmann::json{{"Data", std::string(1 << 20, 'r')}}.dump());
+        owner.Post("/v1/data/Large", nlohmann::json{{"Data", std::string((1 << 20) - 2, 'r')}}.dump());
         std::string ranges = "Range: bytes=0-";
         for (int64_t count = 1; count < state.range(0); ++count)
             ranges += ",0-";
@@ -499,7 +514,7 @@ void NestedBodies(benchmark::State& state)
     }
 }
 
-/// 16 or 64 clients that ask for a full load of 8 MB and never read it.
+/// 16 or 64 clients that ask for a full load of 4 MB, as large as an account may be, and never read it.
 void FullLoadsNeverRead(benchmark::State& state)
 {
     for ([[maybe_unused]] auto _ : state)
@@ -508,7 +523,7 @@ void FullLoadsNeverRead(benchmark::State& state)
         Client owner(backEnd, "owner");
         for (int part = 0; part < 4; ++part)
             owner.Post(fmt::format("/v1/data/Part{}", part),
-                       nlohmann::json{{"Data", std::string(2'000'000, 'f')}}.dump());
+                       nlohmann::json{{"Data", std::string(1'000'000, 'f')}}.dump());
         std::vector<int> crowd;
         for (int64_t count = 0; count < state.range(0); ++count)
         {
@@ -580,6 +595,193 @@ void IdleChurn(benchmark::State& state)
     }
 }
 
+/// Saves stores of `text`'s kind under the token until the back end keeps no more, halving a store's size at each
+/// refusal: so an account is as large as the back end lets it be, whatever its limits.
+std::string FillAccount(const BackEnd& backEnd, const std::string& token, char kind)
+{
+    Client owner(backEnd, token);
+    int store = 0;
+    for (size_t size = 7 << 20; size >= 4096;)
+    {
+        try
+        {
+            owner.Post(fmt::format("/v1/data/Part{}", store), nlohmann::json{{"Data", std::string(size, kind)}}.dump());
+            ++store;
+        }
+        catch (const std::exception&)
+        {
+            size /= 2;
+        }
+    }
+    return owner.Session();
+}
+
+/// An account as large as the back end lets it be, of U+0001, which is stored as 1 byte and answered as 6; then one
+/// full load read at once, or with four more (1) that are never read.
+void ControlCharacters(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        const std::string session = FillAccount(backEnd, "controls", '\x01');
+        std::vector<int> unread;
+        for (int64_t count = 0; count < 4 * state.range(0); ++count)
+        {
+            unread.push_back(Connect(backEnd.Origin));
+            SendAll(unread.back(), RequestText("GET", "/v1/data/", session));
+        }
+        const int reader = Connect(backEnd.Origin);
+        const auto start = Clock::now();
+        SendAll(reader, RequestText("GET", "/v1/data/", session));
+        state.counters["status"] = ReadAnswer(reader);
+        state.counters["loadMs"] = Milliseconds(Clock::now() - start).count();
+        close(reader);
+        Report(state, backEnd, GameRequests(backEnd));
+        std::ranges::for_each(unread, close);
+    }
+}
+
+/// 20 readers that each read 256 KiB every 50 ms, so never stall, in a loop of full loads of an account as large as
+/// the back end lets it be.
+void SteadyReaders(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        const std::string session = FillAccount(backEnd, "plain", 'p');
+        state.counters["filledPeakMiB"] = backEnd.MiB("VmHWM");
+        std::atomic<bool> reading = true;
+        std::vector<std::jthread> readers;
+        for (int client = 0; client < 20; ++client)
+        {
+            readers.emplace_back([&] {
+                const int socket = Connect(backEnd.Origin);
+                const std::string ask = RequestText("GET", "/v1/data/", session);
+                std::array<char, 65536> chunk{};
+                while (reading && SendAll(socket, ask))
+                {
+                    // The answer's end is not looked for: the next request waits in the buffer, read in its turn.
+                    for (const auto until = Clock::now() + std::chrono::seconds(1); reading && Clock::now() < until;)
+                    {
+                        for (size_t taken = 0; taken < (256 << 10);)
+                        {
+                            const ssize_t size = recv(socket, chunk.data(), chunk.size(), MSG_DONTWAIT);
+                            if (size <= 0)
+                                break;
+                            taken += static_cast<size_t>(size);
+                        }
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    }
+                }
+                close(socket);
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const auto answers = GameRequests(backEnd);
+        reading = false;
+        readers.clear();
+        Report(state, backEnd, answers);
+    }
+}
+
+/// 100 new accounts, each saving a store of 1 MiB and loading it in a loop, fast, while the game makes its requests.
+void NewAccountsLoading(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        std::atomic<bool> loading = true;
+        std::vector<std::jthread> accounts;
+        const std::string store = nlohmann::json{{"Data", std::string((1 << 20) - 100, 'n')}}.dump();
+        std::atomic<int> saved = 0;
+        for (int account = 0; account < 100; ++account)
+        {
+            accounts.emplace_back([&, account] {
+                Client client(backEnd, fmt::format("new {}", account));
+                client.Post("/v1/data/Store", store);
+                ++saved;
+                while (loading)
+                    client.LoadAll();
+            });
+        }
+        while (saved < 100)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        state.counters["savedPeakMiB"] = backEnd.MiB("VmHWM");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const auto answers = GameRequests(backEnd);
+        loading = false;
+        accounts.clear();
+        Report(state, backEnd, answers);
+    }
+}
+
+/// A GET on a connection of its own: its status, and the milliseconds until it was read whole.
+std::pair<int, double> TimedGet(const BackEnd& backEnd, const std::string& path, const std::string& session,
+                                const std::string& method = "GET")
+{
+    const int socket = Connect(backEnd.Origin);
+    const auto start = Clock::now();
+    SendAll(socket, RequestText(method, path, session));
+    const int status = ReadAnswer(socket);
+    const double ms = Milliseconds(Clock::now() - start).count();
+    close(socket);
+    return {status, ms};
+}
+
+/// 1,000,000 orders of one account, as a database kept from before their bounds may hold them: 500,000 paid, then
+/// 500,000 shipped that no save has settled, or that saves have settled (1). Then its list of unsettled orders and a
+/// ship of all, each timed, and the game's requests.
+void MillionOrders(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd([&](const std::string& folder) {
+            const std::string file = folder + "/server.db";
+            const std::string userId = Server::Database(file, false).LogIn("kesto", "orders", true).UserId;
+            SQLite::Database sql(file, SQLite::OPEN_READWRITE);
+            sql.exec(
+                fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
+                            "INSERT INTO orders (id, user_id, item_id, product_id, price, state, settled) "
+                            "SELECT 'order-' || i, '{}', 'gems', 'dorvo.gems', 1, iif(i <= 500000, 1, 2), {} FROM n",
+                            userId, state.range(0)));
+        });
+        const std::string session = Client(backEnd, "orders").Session();
+        const auto [listed, listMs] = TimedGet(backEnd, "/v1/order/unsettled", session);
+        const auto [shipped, shipMs] = TimedGet(backEnd, "/v1/order/ship_all", session, "POST");
+        state.counters["unsettledStatus"] = listed;
+        state.counters["unsettledMs"] = listMs;
+        state.counters["shipAllStatus"] = shipped;
+        state.counters["shipAllMs"] = shipMs;
+        Report(state, backEnd, GameRequests(backEnd));
+    }
+}
+
+/// One client that sends a body of 8 MiB that is a flat list of 2.8 million empty objects, as an init, again and
+/// again, while the game makes its requests.
+void FlatBodies(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        std::atomic<bool> sending = true;
+        std::jthread sender([&] {
+            std::string flat = "[";
+            for (size_t value = 0; value < ((8 << 20) - 2) / 3; ++value)
+                flat += "{},";
+            flat.back() = ']';
+            httplib::Client client(backEnd.Origin);
+            client.set_keep_alive(true);
+            while (sending)
+                client.Post("/apple/dorvo/v1/init/", flat, "application/json");
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto answers = GameRequests(backEnd);
+        sending = false;
+        sender = {};
+        Report(state, backEnd, answers);
+    }
+}
+
 BENCHMARK(IdleHundreds)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(IdleThousands)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SlowClients)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -594,6 +796,11 @@ BENCHMARK(FullLoadsNeverRead)->Arg(16)->Arg(64)->Iterations(1)->Unit(benchmark::
 BENCHMARK(EndlessChunkHeads)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(NestedBodies)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(IdleChurn)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ControlCharacters)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SteadyReaders)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(NewAccountsLoading)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MillionOrders)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FlatBodies)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }
 }

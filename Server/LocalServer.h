@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Server/Database.h"
 #include "Server/HttpServer.h"
 
 #include <filesystem>
@@ -24,6 +25,8 @@ struct Options
     bool Settles = true;
     /// What the server spends at most; tests make it smaller.
     Server::Limits Limits;
+    /// What one account may keep; tests of a game against a back end of another make make it larger.
+    AccountLimits Accounts;
 };
 
 /// What can go wrong with one request.
@@ -37,6 +40,7 @@ enum class Fault
     TooLarge,    ///< Not carried out, and answered with 413 as if the body were too large.
     NotFound,    ///< Not carried out, and answered with 404, as a gateway or a back end without the route would.
     Conflict,    ///< Not carried out, and answered with 409.
+    Resent,      ///< Carried out twice, and the second answered, as when a client sends it again unseen.
 };
 
 struct RequestInfo
