@@ -138,8 +138,8 @@ private:
         }
         m_make = nullptr; // with whatever it holds
 
-        // The heap of this thread would keep what it has freed, so it is given back once
-        // a second has passed without more to free: never in the frame that hands something back.
+        // The heap of this thread would keep what it has freed, so it is given back once a second has passed without
+        // more to free: never in the frame that hands something back.
         std::unique_lock lock(m_mutex);
         while (!stop.stop_requested())
         {

@@ -48,9 +48,9 @@ Task<> GameConfigManager::LoadLabel(std::string label)
 {
     try
     {
+        // The assets stay loaded for the whole run, so the cache shares their texts rather than keep a copy.
         for (const auto& [name, asset] : co_await Assets().LoadAssetsByLabelAsync<TextAsset>(label))
-            m_registry.AddText(
-                name, std::shared_ptr<const std::string>(asset, &asset->Text())); // the asset stays loaded: one copy
+            m_registry.AddText(name, std::shared_ptr<const std::string>(asset, &asset->Text()));
     }
     catch (const Cancelled&)
     {
