@@ -109,13 +109,6 @@ AssetSystem::Loaded AssetSystem::LoadLabel(std::string_view label, AssetType typ
     return assets;
 }
 
-void AssetSystem::Forget(const Asset& asset)
-{
-    const AssetEntry* entry = FindByName(asset.Name());
-    if (const auto found = m_loaded.find(entry); found != m_loaded.end() && found->second.get() == &asset)
-        m_loaded.erase(found);
-}
-
 std::shared_ptr<Asset> AssetSystem::Share(const AssetEntry& entry, AssetType type)
 {
     if (const auto found = m_loaded.find(&entry); found != m_loaded.end())

@@ -48,9 +48,6 @@ public:
     Loaded LoadAddresses(const std::vector<std::string>& addresses, AssetType type);
     Loaded LoadLabel(std::string_view label, AssetType type);
 
-    /// Stops sharing the asset: whoever still holds it keeps it, and the next load reads it again.
-    void Forget(const Asset& asset);
-
     size_t LoadedCount() const { return m_loaded.size(); }
 
 private:

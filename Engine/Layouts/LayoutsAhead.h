@@ -29,8 +29,6 @@ public:
 
     void Start(std::vector<AssetEntry> entries);
 
-    /// Whether Take answers without waiting for the thread.
-    bool IsRead(const AssetEntry& entry) { return m_ahead.IsMade(entry.Address); }
     void AwaitReading() { m_ahead.AwaitMaking(); }
 
     /// None when the caller must read it itself.

@@ -16,8 +16,8 @@ namespace Engine
 {
 
 /// Makes what a first use will need, for a list of names, on a thread of its own, so that the frame of that first
-/// use does not: the tables' documents, the screens' expanded layouts. It also frees on that thread what a first use
-/// is done with. What cannot be made there is left to the first use, which then fails and reports as it always has.
+/// use does not: the screens' expanded layouts. It also frees on that thread what a first use is done with. What cannot
+/// be made there is left to the first use, which then fails and reports as it always has.
 ///
 /// Only the main thread calls it. The making touches nothing but its own inputs.
 template <class Result>
@@ -53,25 +53,6 @@ public:
         m_changed.wait(lock, [&] { return entry->Now != State::Making; });
         entry->Now = State::Gone;
         return std::exchange(entry->Made, std::nullopt);
-    }
-
-    /// Whether Take would answer at once: the name's result is made, could not be made, was taken, or was never asked
-    /// for. Lets the main thread use each result as soon as it is there without ever waiting for one.
-    bool IsMade(std::string_view name)
-    {
-        const std::scoped_lock lock(m_mutex);
-        const auto entry = std::ranges::find(m_entries, name, &Entry::Name);
-        return entry == m_entries.end() || (entry->Now != State::Waiting && entry->Now != State::Making);
-    }
-
-    /// The names of the last start, in their order.
-    std::vector<std::string> Names()
-    {
-        const std::scoped_lock lock(m_mutex);
-        std::vector<std::string> names;
-        for (const Entry& entry : m_entries)
-            names.push_back(entry.Name);
-        return names;
     }
 
     /// Until the thread has dealt with every name that nobody has taken.
@@ -157,8 +138,8 @@ private:
         }
         m_make = nullptr; // with whatever it holds
 
-        // The heap of this thread would keep what it has freed, some 20 MiB for the tables, so it is given back once
-        // a second has passed without more to free: never in the frame that hands something back.
+        // The heap of this thread would keep what it has freed, so it is given back once a second has passed without
+        // more to free: never in the frame that hands something back.
         std::unique_lock lock(m_mutex);
         while (!stop.stop_requested())
         {

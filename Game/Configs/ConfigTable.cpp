@@ -23,9 +23,7 @@ bool ConfigTable::Cache()
         return false;
     try
     {
-        JsonData document = m_registry.ReadDocument(m_name);
-        LoadConfig(document);
-        m_registry.ReleaseDocument(std::move(document));
+        LoadConfig(JsonData::Parse(*text));
         m_state = State::Complete;
     }
     catch (const std::exception& failure)

@@ -25,7 +25,6 @@ public:
     /// Parses the table if nobody has tried, and answers whether it holds all its rows.
     bool Cache();
     void ForgetMissingText();
-    bool IsUnread() const { return m_state == State::Unread; }
 
     /// From here on the table answers nothing. Records that were handed out stay valid.
     void Close() { m_state = State::Closed; }
@@ -51,7 +50,7 @@ private:
         Closed
     };
 
-    TableRegistry& m_registry;
+    const TableRegistry& m_registry;
     std::string m_name;
     State m_state = State::Unread;
 };

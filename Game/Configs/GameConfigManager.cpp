@@ -34,12 +34,6 @@ Task<> GameConfigManager::LoadTexts(Completion<> started)
         m_multilingualConfig =
             std::make_unique<Table<MultilingualConfig, std::string>>(m_registry, GetOtherConfig()->DefaultLanguage);
         co_await LoadLabel("GameConfigs");
-
-        // The pass screen reads all of this long table in its first frame, which building its records would still
-        // cost some milliseconds: it is built now, on the loading screen, and fails as it would at its first use.
-        m_passRewardConfig.Cache();
-        m_registry.ReadAhead();
-        BuildTablesAhead().Forget();
     }
     catch (const std::exception&)
     {
@@ -50,26 +44,13 @@ Task<> GameConfigManager::LoadTexts(Completion<> started)
     Events().Broadcast(GameDataEvents::LOADING_CHANGED, 0.1f);
 }
 
-Task<> GameConfigManager::BuildTablesAhead()
-{
-    constexpr int TablesPerFrame = 8;
-    int built = 0;
-    for (const std::string& name : m_registry.NamesReadAhead())
-    {
-        if (!m_registry.IsReadAhead(name) || ++built % TablesPerFrame == 0)
-            co_await WaitUntil([this, &name] { return IsDestroyed() || m_registry.IsReadAhead(name); });
-        if (IsDestroyed())
-            co_return;
-        m_registry.CacheConfig(name); // a failure is logged as at a first use
-    }
-}
-
 Task<> GameConfigManager::LoadLabel(std::string label)
 {
     try
     {
-        for (const auto& [name, asset] : co_await Assets().TakeAssetsByLabelAsync<TextAsset>(label))
-            m_registry.AddText(name, asset->Text());
+        // The assets stay loaded for the whole run, so the cache shares their texts rather than keep a copy.
+        for (const auto& [name, asset] : co_await Assets().LoadAssetsByLabelAsync<TextAsset>(label))
+            m_registry.AddText(name, std::shared_ptr<const std::string>(asset, &asset->Text()));
     }
     catch (const Cancelled&)
     {

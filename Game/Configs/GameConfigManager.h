@@ -18,8 +18,8 @@
 namespace Game::inline Configs
 {
 
-/// Owns the design tables. Starting up loads their texts and builds the pass's rewards; the first getter that needs
-/// any other table parses it, once, mostly from a document read on a thread of its own meanwhile.
+/// Owns the design tables. Starting up only loads their texts; the first getter that needs a table parses it, once,
+/// and its text stays.
 /// A bad row is logged and ends its table, which keeps the rows before it. No getter throws, records never change, and
 /// they keep their addresses for as long as the module lives.
 class GameConfigManager : public SingletonGameModule<GameConfigManager>
@@ -162,10 +162,6 @@ public:
 private:
     Task<> LoadTexts(Completion<> started);
     Task<> LoadLabel(std::string label);
-
-    /// Builds the records of the tables read ahead as soon as their documents are there, a few a frame, so that
-    /// neither a first use nor the read-ahead holds a document for long: records are the smaller.
-    Task<> BuildTablesAhead();
 
     TableRegistry m_registry;
     OtherTable m_otherConfig{m_registry, "otherconfig"};

@@ -12,44 +12,16 @@ void TableRegistry::AddTable(ConfigTable& table)
     m_configLoaders.Set(table.Name(), &table);
 }
 
-void TableRegistry::AddText(const std::string& name, const std::string& text)
+void TableRegistry::AddText(const std::string& name, std::string text)
+{
+    AddText(name, std::make_shared<const std::string>(std::move(text)));
+}
+
+void TableRegistry::AddText(const std::string& name, std::shared_ptr<const std::string> text)
 {
     if (FindText(name))
         throw Error(Format("table \"{0}\" comes twice", name));
-    m_cachedConfigDatas.Set(name, text);
-}
-
-void TableRegistry::DropTexts()
-{
-    m_documents.Stop();
-    m_cachedConfigDatas.Clear();
-}
-
-void TableRegistry::ReadAhead()
-{
-    std::vector<std::string> names;
-    auto texts = std::make_shared<OrderedMap<std::string, std::string>>();
-    for (const auto& [name, table] : m_configLoaders)
-    {
-        if (const std::string* text = FindText(name); text && table->IsUnread())
-        {
-            names.push_back(name);
-            texts->Set(name, *text);
-        }
-    }
-    // The thread reads copies: the cache may be emptied while it runs.
-    m_documents.Start(std::move(names), [texts](const std::string& name) { return JsonData::Parse(texts->At(name)); });
-}
-
-JsonData TableRegistry::ReadDocument(std::string_view name)
-{
-    std::string* text = m_cachedConfigDatas.Find(name);
-    if (!text)
-        throw Error(Format("table \"{0}\" has no text", name));
-    const std::string read = std::exchange(*text, {});
-    if (std::optional<JsonData> document = m_documents.Take(name))
-        return std::move(*document);
-    return JsonData::Parse(read);
+    m_cachedConfigDatas.Set(name, std::move(text));
 }
 
 std::vector<std::string> TableRegistry::Names() const

@@ -80,20 +80,6 @@ public:
         return completion.GetTask();
     }
 
-    /// As LoadAssetsByLabelAsync, but neither the request nor the asset cache holds them after: for assets that are
-    /// read once and copied, such as texts, so that no second copy stays for good. A later load reads them again.
-    template <class T>
-    Task<AssetMap<T>> TakeAssetsByLabelAsync(std::string assetLabel)
-    {
-        const Completion<AssetMap<T>> completion;
-        const int taskId = LoadAssetsByLabel<T>(assetLabel, Succeed(completion), Fail(completion));
-        AssetMap<T> assets = co_await completion.GetTask();
-        Withdraw(taskId);
-        for (const auto& [name, asset] : assets)
-            AssetSystem::Get().Forget(*asset);
-        co_return assets;
-    }
-
     /// An unknown name answers InvalidTaskId and nothing else. Without a parent the instance hangs at the scene's top.
     int InstantiateGameObject(const std::string& prefabName, InstanceCallback callback,
                               ErrorCallback errorCallback = {}, const Ref<SceneObject>& parent = {},

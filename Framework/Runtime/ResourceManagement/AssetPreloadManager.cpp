@@ -22,43 +22,18 @@ Task<bool> AssetPreloadManager::Preload(const Names& names, AssetMap<T>& into)
 
 Task<> AssetPreloadManager::Startup()
 {
-    // The screens' layouts are read on a thread of their own meanwhile, and their templates built while the game
-    // goes on starting.
+    // The screens' layouts are read on a thread of their own meanwhile; their templates are built when they open.
     std::vector<AssetEntry> screens;
     for (const AssetEntry& entry : AssetSystem::Get().Entries())
     {
         if (entry.Kind == Template::Kind && entry.Name.ends_with("View") && !Kit::IsKitFile(entry))
             screens.push_back(entry);
     }
-    LayoutsAhead::Get().Start(screens);
+    LayoutsAhead::Get().Start(std::move(screens));
 
     co_await PreloadShaders({"UIFastOutline", "UIFastOutline_Gray", "UIFastOutline_SoftMask"});
     co_await PreloadMaterials({"UIGrayMaterial", "guidemask"});
     co_await PreloadGameObjects({"UIMask"});
-    BuildScreensAhead(std::move(screens)).Forget();
-}
-
-Task<> AssetPreloadManager::BuildScreensAhead(std::vector<AssetEntry> screens)
-{
-    constexpr int ScreensPerFrame = 4; // some 3 ms
-    int built = 0;
-    for (const AssetEntry& screen : screens)
-    {
-        if (!LayoutsAhead::Get().IsRead(screen) || ++built % ScreensPerFrame == 0)
-            co_await WaitUntil([this, &screen] { return IsDestroyed() || LayoutsAhead::Get().IsRead(screen); });
-        if (IsDestroyed())
-            co_return;
-        try
-        {
-            AssetSystem::Get().LoadAddresses({screen.Address}, AssetType::Of<Template>());
-        }
-        catch (const std::exception&)
-        {
-            continue; // its first opening builds it again, and reports the failure where it always has
-        }
-        if (std::optional<ExpandedLayout> unused = LayoutsAhead::Get().Take(screen)) // its template was there already
-            LayoutsAhead::Get().Release(std::move(*unused));
-    }
 }
 
 Task<> AssetPreloadManager::PreloadShaders(Names shaderNames)

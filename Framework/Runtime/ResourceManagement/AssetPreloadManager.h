@@ -32,10 +32,6 @@ public:
     void PreloadShadersInEditor(const Names& shaderNames);
 
 private:
-    /// Builds the screens' templates on the main thread as soon as their layouts are read, a few a frame, and lets the
-    /// read layouts go: a template is smaller than its expanded layout, and the first opening then only clones it.
-    Task<> BuildScreensAhead(std::vector<AssetEntry> screens);
-
     template <class T>
     static std::shared_ptr<T> Find(const AssetMap<T>& assets, std::string_view name)
     {

@@ -25,9 +25,6 @@ TEST(ReadAheadTest, HandsOutEachResultOnceAndLeavesWhatCannotBeMadeToTheCaller)
     ahead.AwaitMaking();
 
     EXPECT_EQ(made, (std::vector<std::string>{"quest", "shop", "hero"}));
-    EXPECT_EQ(ahead.Names(), made);
-    for (const char* name : {"quest", "shop", "enemy"})
-        EXPECT_TRUE(ahead.IsMade(name)) << name;
     EXPECT_EQ(ahead.Take("quest"), "quest read");
     EXPECT_EQ(ahead.Take("quest"), std::nullopt);
     EXPECT_EQ(ahead.Take("shop"), std::nullopt);
@@ -57,11 +54,7 @@ TEST(ReadAheadTest, ANameTakenBeforeItsTurnIsLeftToTheCallerAndOneUnderWayIsAwai
     while (!begun)
         std::this_thread::yield();
 
-    // Neither the one under way nor the one after it can be had without waiting.
-    EXPECT_FALSE(ahead.IsMade("first"));
-    EXPECT_FALSE(ahead.IsMade("second"));
     EXPECT_EQ(ahead.Take("second"), std::nullopt);
-    EXPECT_TRUE(ahead.IsMade("second"));
     closed.unlock();
     EXPECT_EQ(ahead.Take("first"), "first");
     ahead.AwaitMaking();

@@ -49,23 +49,6 @@ TEST_F(AssetManagerTest, LoadsArriveLaterByNameOrLabel)
     EXPECT_THAT(Await(Assets().LoadAssetsByLabelAsync<TextAsset>("Letters")).Keys(), ElementsAre("a", "b"));
 }
 
-TEST_F(AssetManagerTest, TakenTextsAreHeldByNoRequestNorCacheAndReadAgainLater)
-{
-    const size_t holds = Assets().HoldCount();
-    const size_t loaded = AssetSystem::Get().LoadedCount();
-    for (int take = 0; take < 2; ++take)
-    {
-        const AssetMap<TextAsset> texts = Await(Assets().TakeAssetsByLabelAsync<TextAsset>("Letters"));
-        ASSERT_THAT(texts.Keys(), ElementsAre("a", "b"));
-        EXPECT_EQ(texts.At("b")->Text(), "B");
-        EXPECT_EQ(texts.At("a").use_count(), 1);
-        EXPECT_EQ(Assets().HoldCount(), holds);
-        EXPECT_EQ(AssetSystem::Get().LoadedCount(), loaded);
-    }
-    EXPECT_THROW(Await(Assets().TakeAssetsByLabelAsync<TextAsset>("Numbers")), InvalidKey);
-    EXPECT_EQ(Assets().HoldCount(), holds);
-}
-
 TEST_F(AssetManagerTest, WhatCannotBeLoadedFailsInsteadOfNeverAnswering)
 {
     EXPECT_EQ(Assets().LoadAsset<TextAsset>("c", Show(), ShowFailure()), -1);

@@ -24,21 +24,20 @@ struct AssetPreloadManagerTest : RuntimeTest
     static const AssetEntry& Entry(std::string_view name) { return *AssetSystem::Get().FindByName(name); }
 };
 
-TEST_F(AssetPreloadManagerTest, BuildsTheScreensWhileTheGameStartsAndLeavesABrokenOneToItsFirstOpening)
+TEST_F(AssetPreloadManagerTest, BuildsNoScreenAtStartAndLeavesABrokenOneToItsFirstOpening)
 {
     Await(Preloaded().Startup());
     TakeErrors(); // of the shaders and materials, which this test has none of
     LayoutsAhead::Get().AwaitReading();
-    Step(2);
+    Run(2);
     const size_t loaded = AssetSystem::Get().LoadedCount();
 
-    // The screen is built and its read layout let go; nothing is said of the broken one yet.
-    EXPECT_FALSE(LayoutsAhead::Get().Take(Entry("ShopView")));
+    // The screen's template is built at its first opening, from its layout as read ahead.
     AssetSystem::Get().LoadAddresses({Entry("ShopView").Address}, AssetType::Of<Template>());
-    EXPECT_EQ(AssetSystem::Get().LoadedCount(), loaded);
+    EXPECT_EQ(AssetSystem::Get().LoadedCount(), loaded + 1);
+    EXPECT_FALSE(LayoutsAhead::Get().Take(Entry("ShopView")));
     EXPECT_THAT(TakeErrors(), IsEmpty());
 
-    EXPECT_FALSE(LayoutsAhead::Get().Take(Entry("MailView")));
     EXPECT_THAT([] { AssetSystem::Get().LoadAddresses({Entry("MailView").Address}, AssetType::Of<Template>()); },
                 testing::ThrowsMessage<Error>(HasSubstr("Nonsense")));
 }

@@ -3,9 +3,6 @@
 #include "Game/GameDataEvents.h"
 #include "Tests/Game/Configs/TablesTest.h"
 
-#include <chrono>
-#include <thread>
-
 namespace Tests
 {
 namespace
@@ -41,55 +38,62 @@ TEST_F(TableStartupTest, ReportsProgressOnceTheTextsAreThereAndParsesNothing)
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
-TEST_F(TableStartupTest, ThePassRewardsAreBuiltWhileTheGameStartsAndFailAsAtTheirFirstUse)
+TEST_F(TableStartupTest, NoTableIsBuiltTillAGetterAsksAndAFailedOneIsNotParsedAgain)
 {
     const std::string row = R"({"type": 1, "level": 1, "icon1": "a", "itemId1": 2, "count1": 5, "icon2": "b",
                                 "itemId2": 3, "count2": 6})";
-    StartTables({{"passRewards", Format(R"({"1": {0}, "x": {0}, "3": {0}})", row)}});
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("table \"passRewards\": row \"x\"")));
+    StartTables({{"passRewards", Format(R"({"1": {0}, "x": {0}, "3": {0}})", row)}, {"quest", "not JSON"}});
+    Run(5);
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << "a table was parsed before anyone asked for it";
 
-    EXPECT_THAT(Tables().GetPassRewardConfigDic().Keys(), ElementsAre(1));
-    EXPECT_EQ(Tables().GetPassRewardConfig(1)->Count2, 6);
-    EXPECT_FALSE(Tables().IsComplete("passRewards"));
-    EXPECT_THAT(TakeErrors(), IsEmpty());
-}
-
-TEST_F(TableStartupTest, TheTablesReadAheadAreBuiltSoonAfterTheStartAndTheirTextsLetGo)
-{
-    StartTables({{"heroLevelExp", R"({"1": {"exp": 5}})"}, {"quest", "not JSON"}});
-    std::vector<std::string> errors;
-    for (int tries = 0; errors.empty() && tries < 500; ++tries) // the documents are read on a thread of their own
+    for (int ask = 0; ask < 2; ++ask)
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        Step();
-        std::ranges::move(TakeErrors(), std::back_inserter(errors));
+        EXPECT_THAT(Tables().GetPassRewardConfigDic().Keys(), ElementsAre(1));
+        EXPECT_TRUE(Tables().GetQuestConfig().empty());
+        EXPECT_FALSE(Tables().IsComplete("passRewards"));
+        EXPECT_FALSE(Tables().IsComplete("quest"));
+        if (ask == 0)
+            EXPECT_THAT(TakeErrors(),
+                        ElementsAre(HasSubstr("table \"passRewards\": row \"x\""), HasSubstr("table \"quest\"")));
     }
-
-    // Built without anyone asking, and with the failure that a first use would have logged.
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("table \"quest\"")));
-    EXPECT_FALSE(Tables().IsComplete("quest"));
-    EXPECT_TRUE(Tables().IsComplete("heroLevelExp"));
-    EXPECT_EQ(Tables().GetHeroLevelExp(1)->Exp, 5);
+    EXPECT_EQ(Tables().GetPassRewardConfig(1)->Count2, 6);
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
-TEST_F(TableStartupTest, ATableReadsItsTextOnceAndItsNameStaysTaken)
+TEST_F(TableStartupTest, ATableKeepsItsTextAfterItsParseAndItsNameStaysTaken)
 {
+    const std::string levelsText = R"({"1": {"exp": 5}})";
+    const std::string brokenText = R"({"1": {"exp": 7}, "x": {"exp": 8}})";
     TableRegistry registry;
     Table<HeroLevelExpConfig> levels(registry, "heroLevelExp");
     Table<HeroLevelExpConfig> broken(registry, "broken");
-    registry.AddText("heroLevelExp", R"({"1": {"exp": 5}})");
-    registry.AddText("broken", "not JSON");
+    registry.AddText("heroLevelExp", levelsText);
+    registry.AddText("broken", brokenText);
 
-    EXPECT_TRUE(registry.CacheConfig("heroLevelExp"));
-    EXPECT_FALSE(registry.CacheConfig("broken"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("table \"broken\"")));
-    for (const char* name : {"heroLevelExp", "broken"})
+    for (int ask = 0; ask < 2; ++ask)
     {
-        EXPECT_THAT(*registry.FindText(name), IsEmpty()) << name;
-        EXPECT_THAT([&] { registry.AddText(name, "{}"); }, ThrowsMessage<Error>(HasSubstr("comes twice"))) << name;
+        EXPECT_TRUE(registry.CacheConfig("heroLevelExp"));
+        EXPECT_FALSE(registry.CacheConfig("broken"));
+        EXPECT_EQ(*registry.FindText("heroLevelExp"), levelsText);
+        EXPECT_EQ(*registry.FindText("broken"), brokenText);
     }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("table \"broken\": row \"x\"")));
     EXPECT_EQ(levels.Find(1)->Exp, 5);
+    EXPECT_THAT(broken.All().Keys(), ElementsAre(1));
+    for (const char* name : {"heroLevelExp", "broken"})
+        EXPECT_THAT([&] { registry.AddText(name, "{}"); }, ThrowsMessage<Error>(HasSubstr("comes twice"))) << name;
+}
+
+TEST_F(TableStartupTest, TheLabelsTextAssetsStayLoadedTillTheAssetManagerShutsDown)
+{
+    UseTables({{"heroLevelExp", R"({"1": {"exp": 5}})"}});
+    Await(Assets().Startup());
+    const size_t holds = Assets().HoldCount();
+    Await(Tables().Startup());
+    EXPECT_EQ(Assets().HoldCount(), holds + 2);
+
+    Await(Assets().Shutdown());
+    EXPECT_EQ(Assets().HoldCount(), 0);
 }
 
 TEST_F(TableStartupTest, FailsWithTheReasonInsteadOfWaiting)
