@@ -361,7 +361,7 @@ bool OrderJournal::IsUnsettled(const std::string& orderId) const
     return entry && (entry->Step == OrderStep::Created || entry->Step == OrderStep::Shipped);
 }
 
-OrderJournal::Replayed OrderJournal::Replay(OrderedMap<std::string, std::string>& allData)
+Replayed OrderJournal::Replay(OrderedMap<std::string, std::string>& allData)
 {
     m_backEndTexts.Clear();
     for (const auto& [dataName, text] : allData)

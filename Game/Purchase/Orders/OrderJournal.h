@@ -3,6 +3,7 @@
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Core/Service.h"
 #include "Game/Namespaces.h"
+#include "Game/Purchase/Orders/OrderRecord.h"
 
 #include <optional>
 #include <set>
@@ -105,13 +106,6 @@ public:
     /// The back end could not say what became of it at this start. Answers whether ship_all should still wait for
     /// it: only for the first few starts, so that one order never holds back the rest for ever.
     bool StillUndescribed(const std::string& orderId);
-
-    /// The stores whose kept texts a load put in place, and the orders that their upload settles.
-    struct Replayed
-    {
-        std::vector<std::string> Stores;
-        std::vector<std::string> Settles;
-    };
 
     /// Puts the texts of granted orders in place of the back end's, where the back end still holds the text that they
     /// were made on, and answers the names of the stores to upload. Over a newer save of another device, the order is
