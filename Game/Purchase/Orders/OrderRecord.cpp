@@ -34,27 +34,27 @@ OrderRecord& OrderRecord::Get()
 
 Replayed OrderRecord::PutKeptTexts(OrderedMap<std::string, std::string>& allData)
 {
-    return OrderJournal::Get().Replay(allData);
+    return OrderJournal::Get().Texts().Replay(allData);
 }
 
 std::optional<std::string> OrderRecord::DropKeptText(const std::string& dataName)
 {
-    return OrderJournal::Get().DropUnsaved(dataName);
+    return OrderJournal::Get().Texts().DropUnsaved(dataName);
 }
 
 bool OrderRecord::MaySend(const std::string& dataName, const std::string& text)
 {
-    return OrderJournal::Get().Sending(dataName, text);
+    return OrderJournal::Get().Texts().Sending(dataName, text);
 }
 
 void OrderRecord::Confirmed(const std::string& dataName, const std::string& text)
 {
-    OrderJournal::Get().Confirmed(dataName, text);
+    OrderJournal::Get().Texts().Confirmed(dataName, text);
 }
 
 bool OrderRecord::Awaits(const std::string& dataName)
 {
-    return OrderJournal::Get().Awaits(dataName);
+    return OrderJournal::Get().Texts().Awaits(dataName);
 }
 
 void OrderRecord::ForgetAll()

@@ -27,7 +27,7 @@ bool Settlement::Granted(const std::vector<std::string>& orderIds)
 
 bool Settlement::Changed(Data::GameData& store)
 {
-    OrderJournal& journal = OrderJournal::Get();
+    KeptTexts& journal = OrderJournal::Get().Texts();
     journal.NoteSaved(store.GetDataName());
     // Its goods would arrive without the orders that their grant left unsettled: its newest text stays on the device.
     if (HeldBack(store.GetDataName()))
@@ -45,7 +45,7 @@ bool Settlement::Changed(Data::GameData& store)
 
 bool Settlement::MaySend(const OrderedMap<std::string, std::string>& texts)
 {
-    OrderJournal& journal = OrderJournal::Get();
+    KeptTexts& journal = OrderJournal::Get().Texts();
     return std::ranges::all_of(texts, [&](const auto& entry) { return journal.Sending(entry.first, entry.second); });
 }
 
@@ -55,7 +55,7 @@ Settlement::Step Settlement::Answered(int status, OrderedMap<std::string, std::s
     if (status == HttpStatus::Ok)
     {
         for (const auto& [dataName, text] : texts)
-            OrderJournal::Get().Confirmed(dataName, text);
+            OrderJournal::Get().Texts().Confirmed(dataName, text);
         Forget(orderIds);
         m_refusals = 0;
         return {Next::Done};
@@ -111,7 +111,7 @@ void Settlement::Strand(const std::vector<std::string>& orderIds, OrderedMap<std
     }
     Log::Error(Format("The orders {0} stay unsettled, and their goods unsaved, as {1}", Join(orderIds, ", "), why));
     // Kept on the device until a save can settle them, with whatever the player does meanwhile.
-    OrderJournal::Get().KeepUnsettled(orderIds, kept);
+    OrderJournal::Get().Texts().KeepUnsettled(orderIds, kept);
     Forget(orderIds);
 }
 
