@@ -11,7 +11,6 @@
 #include "Game/Data/Mine/MineInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Net/GameNetManager.h"
-#include "Game/Purchase/Orders/OrderJournal.h"
 #include "Game/Purchase/Orders/OrderRecord.h"
 #include "Game/Utility/LoadingTips.h"
 
@@ -138,11 +137,8 @@ Task<GameDataManager::SavedTexts> GameDataManager::LoadAllDataAsync()
     for (const std::string& name : names)
     {
         const auto save = co_await GameNetManager::Instance()->LoadData(name);
-        const bool neverSaved = save.StatusCode == HttpStatus::NotFound
-                                    ? !GameNetManager::Instance()->AnswersUnsavedAsEmpty()
-                                    : save.StatusCode == HttpStatus::Ok && save.Data && save.Data->Data.empty();
         // Left out, as the whole load leaves it out.
-        if (neverSaved)
+        if (OrderRecord::NeverSaved(save.StatusCode, save.Data && save.Data->Data.empty()))
             continue;
         if (save.StatusCode == HttpStatus::Ok && save.Data)
             allData.Set(name, save.Data->Data);
@@ -166,7 +162,7 @@ std::optional<GameDataManager::UnreadableSave> GameDataManager::LoadAll(
         // Goods of orders that were granted, and whose stores the back end never confirmed, come back from the record
         // of orders.
         OrderedMap<std::string, std::string> saved = allData;
-        const auto [replayed, settles] = OrderRecord::Texts().Replay(saved);
+        const auto [replayed, settles] = OrderRecord::PutKeptTexts(saved);
         const auto refused = std::ranges::find_if(
             AllStores(), [&](const Ref<GameData>& store) { return !LoadServerData(saved, *store); });
         if (refused == AllStores().end())
@@ -182,7 +178,7 @@ std::optional<GameDataManager::UnreadableSave> GameDataManager::LoadAll(
         const std::string dataName = (*refused)->GetDataName();
         DestroyStores();
         const std::optional<std::string> text = std::ranges::find(replayed, dataName) != replayed.end()
-                                                    ? OrderRecord::Texts().DropUnsaved(dataName)
+                                                    ? OrderRecord::DropKeptText(dataName)
                                                     : std::nullopt;
         if (!text)
             return UnreadableSave{dataName, allData.Contains(dataName) ? allData.At(dataName) : ""};
@@ -229,7 +225,7 @@ Task<bool> GameDataManager::GMClearAllGameDataAsync()
 {
     if (Uploader().IsStopped())
         co_return false;
-    OrderRecord::Texts().Clear();
+    OrderRecord::ForgetAll();
     bool cleared = true;
     for (const Ref<GameData>& store : AllStores())
         cleared &= co_await GMClearGameData(store->GetDataName());

@@ -23,7 +23,7 @@ Task<> BackEndRecord::DeliverEarlierOrders(Grant grant)
     for (const Order& order : *listed)
     {
         // Its goods are in texts that this device kept, and their upload settles it.
-        if (journal.HoldsGoodsOf(order.Id))
+        if (journal.Texts().HoldsGoodsOf(order.Id))
             continue;
         // The back end's list is the record of these from now on.
         journal.Forget(order.Id);

@@ -1,60 +1,15 @@
 #pragma once
 
-#include "Engine/Core/OrderedMap.h"
 #include "Engine/Core/Service.h"
-#include "Game/Namespaces.h"
+#include "Game/Purchase/Orders/JournalEntry.h"
+#include "Game/Purchase/Orders/JournalFile.h"
+#include "Game/Purchase/Orders/KeptTexts.h"
 
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace Game::inline Purchase
 {
-
-/// How far an order has come, as this device saw it.
-enum class OrderStep
-{
-    Created,  ///< Perhaps paid, perhaps not: the back end knows.
-    Shipped,  ///< Delivered by the back end; its goods may not have been granted.
-    Granted,  ///< Granted; the texts of the stores that hold the goods have yet to reach the back end.
-    SetAside, ///< Its item has no shop row, so it cannot be granted: kept for whoever can tell what was paid.
-};
-
-/// One order in the journal. What the start-up's ship_all delivers has an id of this device's own (NewLocalId).
-struct JournalEntry
-{
-    std::string Id;
-    std::vector<std::string> PurchaseItemIds;
-    OrderStep Step = OrderStep::Created;
-    /// Store name to the text that holds the goods.
-    OrderedMap<std::string, std::string> Unsaved;
-    /// Store name to the digest of the back end's text that the unsaved one was made on: a text is put back only over
-    /// that one, never over a newer save of the account.
-    OrderedMap<std::string, std::string> Bases;
-    /// Whose order it is: the user id of the login, and the back end, by the id that it gives at login or else by its
-    /// address without the port, which the game's own back end picks anew at each start. Older files lack both; the
-    /// first account to start takes them as its own.
-    std::string UserId;
-    std::string Server;
-    /// The starts at which the back end could not say what became of it.
-    int Undescribed = 0;
-    /// Kept by a device whose back end settles orders, for an order that it left unsettled as a store of its goods
-    /// could not be saved: the texts hold the goods, and the back end lists the order until a save settles it, so the
-    /// list, and not this entry, says whether it is granted again.
-    bool Listed = false;
-    /// Not kept: its goods are being granted in this call.
-    bool Granting = false;
-    /// Not kept: the file could not be written since it was made, so nothing on the device owes its goods.
-    bool Unrecorded = false;
-
-    void MapJson(auto& fields)
-    {
-        fields("Id", Id)("PurchaseItemIds", PurchaseItemIds)("Step", Step)("Unsaved", Unsaved);
-        fields.Optional("Bases", Bases).Optional("UserId", UserId).Optional("Server", Server);
-        fields.Optional("Undescribed", Undescribed).Optional("Listed", Listed);
-    }
-};
 
 /// Every order that this device created, from its creation until the goods that it brought have reached the back end.
 /// It lives in a file of the data directory, written before each step takes effect, so that a lost answer, a quit or a
@@ -106,35 +61,8 @@ public:
     /// it: only for the first few starts, so that one order never holds back the rest for ever.
     bool StillUndescribed(const std::string& orderId);
 
-    /// The stores whose kept texts a load put in place, and the orders that their upload settles.
-    struct Replayed
-    {
-        std::vector<std::string> Stores;
-        std::vector<std::string> Settles;
-    };
-
-    /// Puts the texts of granted orders in place of the back end's, where the back end still holds the text that they
-    /// were made on, and answers the names of the stores to upload. Over a newer save of another device, the order is
-    /// shipped again instead, to be granted on that save (or left to the back end's list, where it lists it); a text
-    /// that the back end holds already is done.
-    Replayed Replay(OrderedMap<std::string, std::string>& allData);
-
-    /// Where the back end settles orders: these granted orders stay unsettled, as a store of their goods cannot be
-    /// saved, and the device keeps the texts of the stores that hold their goods until a save can settle them.
-    void KeepUnsettled(const std::vector<std::string>& orderIds, const OrderedMap<std::string, std::string>& texts);
-    /// Whether the goods of a listed order are in texts that this device keeps, or that it saved in this session.
-    bool HoldsGoodsOf(const std::string& orderId) const;
-
-    /// For a store whose replayed text cannot be read: it is no longer replayed. Answers that text, or none.
-    std::optional<std::string> DropUnsaved(const std::string& dataName);
-
-    /// What the uploader reports of a store: it was saved, its text is on its way, the back end has confirmed that
-    /// text; and whether a confirmation of it matters here. Sending answers false when the text holds goods that the
-    /// journal cannot record: it may not leave yet.
-    void NoteSaved(const std::string& dataName);
-    bool Sending(const std::string& dataName, const std::string& text);
-    void Confirmed(const std::string& dataName, const std::string& text);
-    bool Awaits(const std::string& dataName) const;
+    /// The kept texts of granted goods.
+    KeptTexts& Texts() { return m_texts; }
 
     /// For a new player: nothing remembered is delivered again.
     void Clear();
@@ -144,30 +72,15 @@ public:
 
 private:
     static constexpr std::string_view LocalIdPrefix = "delivered-";
-
-    void Load();
     /// The starts after which an order that the back end cannot describe no longer holds ship_all back.
     static constexpr int MostUndescribedStarts = 3;
-    /// Logs a failure, once until a write succeeds; only a new order stops for it.
-    bool Write();
-    void OpenGrant();
-    void CloseGrant();
-    std::string NewLocalId() const;
-    bool IsMine(const JournalEntry& entry) const;
-    JournalEntry* FindMine(std::string_view orderId);
-    const JournalEntry* FindMine(std::string_view orderId) const;
 
-    std::string m_path;
+    bool Write();
+    std::string NewLocalId() const;
+
+    JournalFile m_file;
     std::vector<JournalEntry> m_entries;
-    /// The stores saved since the last Shipped, while a grant is open.
-    std::set<std::string> m_savedWhileGranting;
-    /// Store name to the digest of the text that the back end holds, as far as this device knows.
-    OrderedMap<std::string, std::string> m_backEndTexts;
-    /// Listed orders whose kept texts the back end confirmed in this session.
-    std::set<std::string> m_settledHere;
-    bool m_isGranting = false;
-    /// The file is behind the entries.
-    bool m_isBehind = false;
+    KeptTexts m_texts{m_entries, m_file};
 };
 
 }

@@ -594,6 +594,27 @@ const Case Cases[] = {
      [](SettledOrdersTest& test, const Holdings& /*before*/) { test.BuyAsAnEarlierGame(SmallGems); }, Holdings::Of(1)},
     RefusedOnceAsSettling("AGatewayAnswers404ToTheFirstUploadThatSettles", Fault::NotFound),
     RefusedOnceAsSettling("TheFirstUploadThatSettlesIsRefusedAsNotShipped", Fault::Conflict),
+    {"EveryUploadThatSettlesIsRefusedAsNotShippedAndTheOrderWaitsForTheNextStart",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) {
+         std::atomic<bool> leftToTheNextStart = false;
+         std::atomic<int> batches = 0;
+         test.Fail([&](const RequestInfo& request) {
+             const bool isBatch = request.Method == "POST" && request.Path == "/v1/data/";
+             return isBatch && ++batches > 0 && !leftToTheNextStart ? Fault::Conflict : Fault::None;
+         });
+         Player().ShopDataInfo->Order(SmallGems);
+         test.RunUntil([&] { return batches > 0; });
+         test.RunUntil([&] {
+             leftToTheNextStart = leftToTheNextStart || Player().Uploader().Unsettled().empty();
+             return leftToTheNextStart && !Player().IsUploading();
+         });
+         EXPECT_LE(batches, 4) << "a few tries, then the order waits";
+         Player().OnGetResource(ResourceType::Gold, 7, 0);
+         test.Run(1);
+         test.Restart();
+         test.Heal();
+     },
+     Holdings::Of(1), 0, 7},
     {"EveryUploadAnswered404ForThirteenSecondsOfPlay",
      [](SettledOrdersTest& test, const Holdings& /*before*/) {
          std::atomic<int> saves = 0;
