@@ -105,7 +105,8 @@ bool SaysSettling(std::string_view words)
         std::string_view piece(word.begin(), word.end());
         piece.remove_prefix(std::min(piece.find_first_not_of(" \t"), piece.size()));
         piece.remove_suffix(piece.size() - std::min(piece.find_last_not_of(" \t") + 1, piece.size()));
-        if (std::ranges::equal(piece, SettlingWord, [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+        if (std::ranges::equal(piece, SettlingWord,
+                               [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); }))
             return true;
     }
     return false;
