@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <ranges>
 #include <set>
 
 namespace Server
@@ -16,6 +17,8 @@ namespace
 using Json = nlohmann::json;
 
 constexpr size_t LongestDataName = 128;
+/// The word by which a back end and a game say, in the header Dorvo-Speaks, that they settle orders with the saves.
+constexpr std::string_view SettlingWord = "settling";
 /// Far more than a player buys between two saves, and few enough that a save is answered at once.
 constexpr size_t MostSettledAtOnce = 1000;
 /// An answer this small needs no room among the answers' memory: the game's own full load is some 20 kB.
@@ -43,6 +46,10 @@ struct Call
     std::string Subject;
     std::string UserId;
     Calls Speaks;
+    /// The request's header Dorvo-Speaks.
+    std::string_view ClientSpeaks;
+    /// The session's game said that it settles, and so is told what settling adds; no other hears of it.
+    bool SessionSettles;
     /// What is held for the answer among the answers' memory.
     size_t Room;
 
@@ -90,7 +97,23 @@ void CheckDataName(const std::string& name)
         throw Refused(Status::BadRequest, "a data name is short, printable ASCII");
 }
 
-Json Describe(const Order& order)
+/// Whether a list of words, as the header Dorvo-Speaks holds, names settling.
+bool SaysSettling(std::string_view words)
+{
+    for (const auto word : std::views::split(words, ','))
+    {
+        std::string_view piece(word.begin(), word.end());
+        piece.remove_prefix(std::min(piece.find_first_not_of(" \t"), piece.size()));
+        piece.remove_suffix(piece.size() - std::min(piece.find_last_not_of(" \t") + 1, piece.size()));
+        if (std::ranges::equal(piece, SettlingWord,
+                               [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); }))
+            return true;
+    }
+    return false;
+}
+
+/// The order as the first protocol has it, and to a game that settles what settling adds.
+Json Describe(const Order& order, bool settles)
 {
     Json described = {{"Id", order.Id},
                       {"PurchaseItemId", order.Item.Id},
@@ -98,7 +121,7 @@ Json Describe(const Order& order)
                       {"State", order.State},
                       {"UserId", order.UserId}};
     // A device that remembers the order from before the back end settled would otherwise deliver it again.
-    if (order.SettledBySave)
+    if (settles && order.SettledBySave)
         described["SettledBySave"] = true;
     return described;
 }
@@ -115,17 +138,18 @@ Json Auth(const Call& call)
     if (token.empty())
         throw Refused(Status::BadRequest, "the token is empty");
     // Settling is for a game that says it settles: any other keeps its own record, and would grant a second time what
-    // a settling game is listed.
-    const bool settles = call.Speaks == Calls::WithSettling && call.Flag("Settles");
+    // a settling game is listed. Games of ours before the header said it with "Settles" in the body.
+    const bool settles =
+        call.Speaks == Calls::WithSettling && (SaysSettling(call.ClientSpeaks) || call.Flag("Settles"));
     const Login login = call.Data.LogIn(call.Text("AuthType"), token, settles);
     Json answer = {{"UserId", login.UserId}, {"SessionId", login.SessionId}, {"FirstLogin", login.FirstLogin}};
-    if (call.Speaks == Calls::WithSettling)
+    // Any other game hears exactly the first protocol's record.
+    if (settles)
     {
         answer["BackEndId"] = call.Data.BackEndId();
         answer["UnsavedIsEmpty"] = true;
-    }
-    if (settles)
         answer["Settles"] = true;
+    }
     return answer;
 }
 
@@ -200,7 +224,7 @@ Json UnsettledOrders(const Call& call)
 {
     Json orders = Json::array();
     for (const Order& order : call.Data.Unsettled(call.UserId))
-        orders.push_back(Describe(order));
+        orders.push_back(Describe(order, call.SessionSettles));
     return {{"Orders", std::move(orders)}};
 }
 
@@ -209,12 +233,12 @@ Json CreateOrder(const Call& call)
     const auto item = std::ranges::find(call.Items, call.Text("PurchaseItemId"), &PurchaseItem::Id);
     if (item == call.Items.end())
         throw Refused(Status::NotFound, "no such purchase item");
-    return Describe(call.Data.CreateOrder(call.UserId, *item));
+    return Describe(call.Data.CreateOrder(call.UserId, *item), call.SessionSettles);
 }
 
 Json GetOrder(const Call& call)
 {
-    return Describe(call.OwnOrder(call.Subject));
+    return Describe(call.OwnOrder(call.Subject), call.SessionSettles);
 }
 
 Json ShipAllOrders(const Call& call)
@@ -403,14 +427,17 @@ try
     if (body.Refused())
         return Outcome(*body.Refused());
     const Route& route = *body.Get().Taken;
-    const auto userId = route.Needs == Access::Session ? database.FindUser(request.SessionId) : "";
-    if (!userId)
+    const auto session = route.Needs == Access::Session ? database.FindSession(request.SessionId) : Session{};
+    if (!session)
         return Outcome(Refusal(Status::Unauthorized, "no such session"));
     auto answer = std::make_unique<Outcome::Value>();
-    answer->Answer =
-        route.Endpoint({database, items, body.Get().Body, body.Get().Subject, *userId, calls, request.AnswerRoom});
-    // A ship's answer is the only word of what it delivered.
-    return Outcome({.MustArrive = route.Endpoint == ShipOrder || route.Endpoint == ShipAllOrders}, std::move(answer));
+    answer->Answer = route.Endpoint({database, items, body.Get().Body, body.Get().Subject, session->UserId, calls,
+                                     request.Speaks, session->Settles, request.AnswerRoom});
+    // A ship's answer is the only word of what it delivered. The back end says on its answer to init what it speaks
+    // beyond the first protocol, outside the record, so that a client of that protocol alone hears exactly its record.
+    return Outcome({.MustArrive = route.Endpoint == ShipOrder || route.Endpoint == ShipAllOrders,
+                    .Speaks = route.Endpoint == Init && calls == Calls::WithSettling ? std::string(SettlingWord) : ""},
+                   std::move(answer));
 }
 catch (const NeedsRoom& room)
 {

@@ -369,9 +369,12 @@ Login Database::LogIn(const std::string& authType, const std::string& token, boo
     return {userId, sessionId, userId == newUserId};
 }
 
-std::optional<std::string> Database::FindUser(const std::string& sessionId)
+std::optional<Session> Database::FindSession(const std::string& sessionId)
 {
-    return FirstValue(Run(*m_sql, "SELECT user_id FROM accounts WHERE session_digest = ?", Digest(sessionId)));
+    const Rows rows = Run(*m_sql, "SELECT user_id, settles FROM accounts WHERE session_digest = ?", Digest(sessionId));
+    if (rows.empty())
+        return std::nullopt;
+    return Session{rows[0].at(0), rows[0].at(1) == "1"};
 }
 
 void Database::Save(const std::string& userId, const std::string& name, const std::string& text)
@@ -488,10 +491,11 @@ std::optional<Order> Database::FindOrder(const std::string& userId, const std::s
 std::vector<Order> Database::Unsettled(const std::string& userId)
 {
     std::vector<Order> orders;
-    for (const auto& row : Run(*m_sql,
-                               "SELECT id, item_id, product_id, price, state, settled FROM orders "
-                               "WHERE user_id = ? AND state = ? AND settled = 0 AND settles = 1 ORDER BY number LIMIT ?",
-                               userId, Finished, MostListedOrders))
+    for (const auto& row :
+         Run(*m_sql,
+             "SELECT id, item_id, product_id, price, state, settled FROM orders "
+             "WHERE user_id = ? AND state = ? AND settled = 0 AND settles = 1 ORDER BY number LIMIT ?",
+             userId, Finished, MostListedOrders))
         orders.push_back(OrderOf(userId, row));
     return orders;
 }

@@ -25,6 +25,13 @@ struct Login
     bool FirstLogin = false;
 };
 
+struct Session
+{
+    std::string UserId;
+    /// Its game said that it settles orders, and so hears of what settling adds.
+    bool Settles = false;
+};
+
 enum class OrderState
 {
     PENDING,
@@ -82,7 +89,7 @@ public:
     /// Makes the account if it is new, and ends its older session. Only digests of the two secrets are stored. Whether
     /// the session's game settles orders decides what its ships leave unsettled.
     Login LogIn(const std::string& authType, const std::string& token, bool settles);
-    std::optional<std::string> FindUser(const std::string& sessionId);
+    std::optional<Session> FindSession(const std::string& sessionId);
 
     /// A name that ends in KeptCopySuffix is a copy that the game set aside, of the store named before it. Saving one
     /// replaces every older copy of that store, also those named "<store>.unreadable.<moment>".

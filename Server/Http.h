@@ -28,6 +28,8 @@ struct Request
     std::string Body;
     /// The bytes held for it among the answers' memory, once it has waited for them.
     size_t AnswerRoom = 0;
+    /// The header Dorvo-Speaks: the additions to the first protocol that the client says it speaks.
+    std::string Speaks;
 };
 
 struct Response
@@ -41,6 +43,8 @@ struct Response
     size_t WantsRoom = 0;
     /// It tells of a change that the client must hear of, as a ship does, so it never gives way to other answers.
     bool MustArrive = false;
+    /// When not empty, the header Dorvo-Speaks: the additions to the first protocol that the back end speaks.
+    std::string Speaks;
 };
 
 /// An answer of the form {"Error": reason}.

@@ -31,6 +31,8 @@ constexpr size_t LongestUnparsed = LongestHead + (1 << 10);
 /// A body longer than this, or chunked, is read only in one of the few places for long bodies, which bounds the
 /// memory that bodies take; shorter ones are read at once.
 constexpr size_t LongestShortBody = 64 << 10;
+/// Where each side says what it speaks beyond the first protocol.
+constexpr const char* SpeaksHeader = "Dorvo-Speaks";
 /// What an idle connection reads at first, so that it costs little.
 constexpr size_t FirstRead = 4 << 10;
 
@@ -248,6 +250,7 @@ void HttpSession::Dispatch()
     m_keepAlive = message.keep_alive() && known;
     Request request{std::string(View(message.method_string())), PathOf(View(message.target())),
                     std::string(View(message["Session-Id"])), std::move(message.body())};
+    request.Speaks = std::string(View(message[SpeaksHeader]));
     m_state = Phase::Answering;
     m_owner.RequestRead(*this, std::move(request), std::exchange(m_long, false));
 }
@@ -259,6 +262,8 @@ void HttpSession::Answer(Response response)
     m_keepAlive = m_keepAlive && !m_owner.Stopping() && !response.Broken;
     m_answer = {static_cast<http::status>(response.Code), 11};
     m_answer.set(http::field::content_type, "application/json");
+    if (!response.Speaks.empty())
+        m_answer.set(SpeaksHeader, response.Speaks);
     m_answer.keep_alive(m_keepAlive);
     if (response.Broken)
     {

@@ -100,10 +100,22 @@ public:
             return {.Failure = curl_easy_strerror(*Result)};
         long status = 0;
         curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
-        return {{static_cast<int>(status), std::move(m_body)}};
+        return {{static_cast<int>(status), std::move(m_body), Headers()}};
     }
 
 private:
+    HttpHeaders Headers() const
+    {
+        HttpHeaders headers;
+        for (curl_header* header = nullptr; (header = curl_easy_nextheader(m_easy, CURLH_HEADER, -1, header));)
+        {
+            std::string name = header->name;
+            std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+            headers.Set(name, header->value);
+        }
+        return headers;
+    }
+
     static size_t Receive(char* bytes, size_t /*one*/, size_t count, void* self)
     {
         auto& transfer = *static_cast<Transfer*>(self);

@@ -33,6 +33,8 @@ struct HttpResponse
 {
     int StatusCode = 0;
     std::string Body;
+    /// The final answer's headers, their names in lower case; a repeated one keeps its last value.
+    HttpHeaders Headers;
 };
 
 /// No connection, a time-out, an oversized answer, or a status of 300 or above. Its text holds no header and no body.

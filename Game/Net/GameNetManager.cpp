@@ -6,6 +6,9 @@
 #include "Game/Purchase/Orders/OrderRecord.h"
 
 #include <fmt/core.h>
+#include <strings.h>
+
+#include <algorithm>
 
 namespace Game::inline Net
 {
@@ -27,6 +30,17 @@ std::string Segment(const std::string& text)
         segment += plain ? std::string(1, byte) : fmt::format("%{:02X}", byte);
     }
     return segment;
+}
+
+/// Whether the answer's header of our additions lists settling; the names of headers arrive in lower case.
+bool SaysSettling(const HttpHeaders& headers)
+{
+    std::string name = SpeaksHeader;
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string* words = headers.Find(name);
+    return words && std::ranges::any_of(Split(*words, ','), [](const std::string& word) {
+               return strcasecmp(std::string(Trim(word)).c_str(), SettlingWord) == 0;
+           });
 }
 
 }
@@ -72,6 +86,7 @@ Task<InitResponse> GameNetManager::Init(std::string appVersion)
     {
         const auto response = co_await NetManager::Instance()->PostAsync<InitRequest, InitResponse>(
             m_serverUrl + "/v1/init/", {appVersion}, {}, TimeoutSeconds);
+        m_initSaysSettling = response.StatusCode == HttpStatus::Ok && SaysSettling(response.Headers);
         if (response.StatusCode == HttpStatus::Ok && response.Data)
             co_return *response.Data;
     }
@@ -84,17 +99,22 @@ Task<InitResponse> GameNetManager::Init(std::string appVersion)
 
 Task<AuthResult> GameNetManager::Auth(std::string authType, std::string token)
 {
+    // Said whatever init was answered: a lost answer, or a proxy that writes answers' heads of its own, says nothing of
+    // the back end, and a back end of the first protocol passes a header over.
     const auto response = co_await NetManager::Instance()->PostAsync<AuthRequest, AuthResponse>(
-        m_serverUrl + "/v1/auth/", {authType, token}, {}, TimeoutSeconds);
+        m_serverUrl + "/v1/auth/", {authType, token}, {{SpeaksHeader, SettlingWord}}, TimeoutSeconds);
     if (response.StatusCode != HttpStatus::Ok)
         co_return {};
     if (!response.Data || response.Data->SessionId.empty())
         throw Error("the answer to the login holds no session");
     m_sessionId = response.Data->SessionId;
     m_userId = response.Data->UserId;
-    m_backEndId = response.Data->BackEndId;
+    // The back end answers Settles only to a game that said that it settles, so that too is its word that it speaks our
+    // additions; a back end that has not said it may mean anything by these keys.
+    const bool spoken = m_initSaysSettling || response.Data->Settles;
     m_settles = response.Data->Settles;
-    m_unsavedIsEmpty = response.Data->UnsavedIsEmpty;
+    m_backEndId = spoken ? response.Data->BackEndId : "";
+    m_unsavedIsEmpty = spoken && response.Data->UnsavedIsEmpty;
     OrderRecord::Choose(m_settles);
     co_return {true, response.Data->UserId, response.Data->FirstLogin};
 }

@@ -78,6 +78,8 @@ private:
     std::string m_sessionId;
     std::string m_userId;
     std::string m_backEndId;
+    /// The back end's answer to init said that it speaks settling.
+    bool m_initSaysSettling = false;
     bool m_settles = false;
     bool m_unsavedIsEmpty = false;
     Action m_unauthorizedCallback;

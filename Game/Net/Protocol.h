@@ -7,6 +7,15 @@
 namespace Game::inline Net
 {
 
+/// Our additions to the protocol travel outside its records, and only between peers that have said that they speak
+/// them: the back end says it in this header of its answer to init, and this game in this header of its login. The
+/// value is a list of words, separated by commas.
+inline constexpr const char* SpeaksHeader = "Dorvo-Speaks";
+/// Orders are settled by the saves that hold their goods: the login's answer says whether this session settles
+/// (`Settles`), what the back end is (`BackEndId`) and that a store never saved is answered empty (`UnsavedIsEmpty`);
+/// an order says `SettledBySave`; the saves of several stores at once and the list of unsettled orders are open.
+inline constexpr const char* SettlingWord = "settling";
+
 enum class OrderState
 {
     PENDING,
@@ -32,11 +41,8 @@ struct AuthRequest
 {
     std::string AuthType;
     std::string Token;
-    /// Our own addition: this game settles orders with its saves where the back end can. A back end of the first
-    /// protocol passes it over.
-    bool Settles = true;
 
-    void MapJson(JsonFields& fields) { fields("AuthType", AuthType)("Token", Token)("Settles", Settles); }
+    void MapJson(JsonFields& fields) { fields("AuthType", AuthType)("Token", Token); }
 };
 
 struct AuthResponse
@@ -44,8 +50,8 @@ struct AuthResponse
     std::string UserId;
     std::string SessionId;
     bool FirstLogin = false;
-    /// Our own back end's additions: what it is, whatever its address, and whether its saves settle this game's orders,
-    /// which it says only to a game that said it settles.
+    /// Our own back end's additions, answered only to a game that said that it settles: what it is, whatever its
+    /// address, and whether its saves settle this session's orders.
     std::string BackEndId;
     bool Settles = false;
     /// A store never saved is answered with an empty text, not 404.

@@ -150,8 +150,7 @@ TEST_F(SettlingTest, AnotherGameIsAnsweredInTheFirstProtocolAndItsShipsCountAsSe
 {
     Player older = LogIn("device");
     const Json login = older.Post("/v1/auth/", {{"AuthType", "kesto"}, {"Token", "device"}}).Body;
-    EXPECT_FALSE(login.contains("Settles"));
-    EXPECT_TRUE(login.contains("BackEndId")) << "still known by what it is";
+    EXPECT_FALSE(login.contains("Settles") || login.contains("BackEndId")) << "the first protocol's record alone";
     older.SessionId = login.at("SessionId");
     const std::string shipped = Shipped(older, "gems");
     older.Order("gems");

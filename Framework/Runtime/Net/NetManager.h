@@ -27,6 +27,9 @@ struct NetResponse
 
     /// None after a failure, and for an answer without a body.
     std::optional<T> Data;
+
+    /// Those of an answer that arrived, their names in lower case; none after a failure.
+    HttpHeaders Headers;
 };
 
 /// Sends a request once, with JSON both ways. A failed transfer is a status; only a request that cannot be made and a
@@ -67,7 +70,7 @@ private:
     template <class TResponse>
     static NetResponse<TResponse> ProcessResponse(const HttpResponse& webResponse)
     {
-        NetResponse<TResponse> response{webResponse.StatusCode};
+        NetResponse<TResponse> response{webResponse.StatusCode, std::nullopt, webResponse.Headers};
         if (!webResponse.Body.empty())
             FromJsonData(JsonData::Parse(webResponse.Body), response.Data, Absent::KeepsItsValue);
         return response;

@@ -146,7 +146,7 @@ struct SettledOrdersTest : SessionTest
                                       ? Device::Get().UniqueId()
                                       : std::string(Trim(Files::Read(Folder.Path() + "/" + device + "/device-id")));
         const auto login = Await(NetManager::Instance()->PostAsync<AuthRequest, AuthResponse>(
-            url + "/v1/auth/", {"kesto", token, false}, {}, 10));
+            url + "/v1/auth/", {"kesto", token}, {}, 10));
         EXPECT_TRUE(login.Data);
         EXPECT_FALSE(login.Data && login.Data->Settles);
         return login.Data ? EarlierGame{this, url, login.Data->UserId, {{"Session-Id", login.Data->SessionId}}}
