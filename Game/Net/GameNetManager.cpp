@@ -112,10 +112,9 @@ Task<AuthResult> GameNetManager::Auth(std::string authType, std::string token)
     // The back end answers Settles only to a game that said that it settles, so that too is its word that it speaks our
     // additions; a back end that has not said it may mean anything by these keys.
     const bool spoken = m_initSaysSettling || response.Data->Settles;
-    m_settles = response.Data->Settles;
     m_backEndId = spoken ? response.Data->BackEndId : "";
     m_unsavedIsEmpty = spoken && response.Data->UnsavedIsEmpty;
-    OrderRecord::Choose(m_settles);
+    OrderRecord::Choose(response.Data->Settles);
     co_return {true, response.Data->UserId, response.Data->FirstLogin};
 }
 

@@ -31,9 +31,6 @@ public:
     void SetUnauthorizedCallback(Action callback) { m_unauthorizedCallback = std::move(callback); }
     /// What the back end of the last login says that it is; empty when it does not say.
     const std::string& GetBackEndId() const { return m_backEndId; }
-    /// Whether the back end of the last login knows which orders' goods the saves hold: then it, and not this device,
-    /// says what the start-up delivers, and goods reach it together with the record that they have.
-    bool SettlesOrders() const { return m_settles; }
 
     /// Without a usable answer, Audit is false.
     Task<InitResponse> Init(std::string appVersion);
@@ -50,7 +47,8 @@ public:
     /// 200 when the server has stored it, and otherwise the failure as NetResponse gives it: 413 for a text too large.
     Task<int> SaveDataStatus(std::string key, std::string data);
 
-    /// Only where SettlesOrders: several stores in one transaction, which also settles the orders. 200 when stored.
+    /// Only where the back end settles orders: several stores in one transaction, which also settles the orders. 200
+    /// when stored.
     Task<int> SaveAllData(OrderedMap<std::string, std::string> texts, std::vector<std::string> settles);
     Task<std::optional<UnsettledOrdersResponse>> GetUnsettledOrders();
 
@@ -80,7 +78,6 @@ private:
     std::string m_backEndId;
     /// The back end's answer to init said that it speaks settling.
     bool m_initSaysSettling = false;
-    bool m_settles = false;
     bool m_unsavedIsEmpty = false;
     Action m_unauthorizedCallback;
 };

@@ -6,6 +6,7 @@
 #include "Game/Configs/GameConfigManager.h"
 #include "Game/DataReport/DataReportManager.h"
 #include "Game/Net/GameNetManager.h"
+#include "Game/Purchase/Orders/BackEndRecord.h"
 #include "Server/LocalServer.h"
 #include "Tests/Support/RuntimeTest.h"
 
@@ -75,6 +76,8 @@ struct StrangeBackEnd
 struct FirstProtocolTest : RuntimeTest
 {
     static GameNetManager& Client() { return *GameNetManager::Instance(); }
+    /// The login chose the record that the back end keeps.
+    static bool BackEndKeepsTheRecord() { return dynamic_cast<BackEndRecord*>(&OrderRecord::Get()) != nullptr; }
 
     void LogIn(const std::string& serverUrl)
     {
@@ -107,7 +110,7 @@ TEST_F(FirstProtocolTest, TheLoginIsTheRecordAloneAndNothingBeyondTheAnswersReco
     EXPECT_EQ(backEnd.LoginSpeaks, "settling") << "said outside the record, which such a back end passes over";
     EXPECT_EQ(Client().GetUserId(), "u1");
     EXPECT_EQ(Client().GetSessionId(), "s1");
-    EXPECT_FALSE(Client().SettlesOrders());
+    EXPECT_FALSE(BackEndKeepsTheRecord());
     EXPECT_FALSE(Client().AnswersUnsavedAsEmpty());
     EXPECT_EQ(Client().GetBackEndId(), "");
 }
@@ -132,7 +135,7 @@ TEST_F(FirstProtocolTest, TheGameReadsOurAdditionsOnlyFromABackEndThatSaidIt)
             answer["Settles"] = true;
         StrangeBackEnd backEnd(heard.InitSpeaks, answer);
         LogIn(backEnd.Base);
-        EXPECT_EQ(Client().SettlesOrders(), heard.AnswersSettles);
+        EXPECT_EQ(BackEndKeepsTheRecord(), heard.AnswersSettles);
         EXPECT_EQ(Client().AnswersUnsavedAsEmpty(), heard.Spoken);
         EXPECT_EQ(Client().GetBackEndId(), heard.Spoken ? "its own" : "");
     }
@@ -149,7 +152,7 @@ TEST_F(FirstProtocolTest, OurBackEndSettlesWhateverBecameOfInit)
             return initLost && request.Path == "/v1/init/" ? Server::Fault::Refused : Server::Fault::None;
         });
         LogIn(backEnd.BaseAddress());
-        EXPECT_TRUE(Client().SettlesOrders());
+        EXPECT_TRUE(BackEndKeepsTheRecord());
         EXPECT_TRUE(Client().AnswersUnsavedAsEmpty());
         EXPECT_EQ(Client().GetBackEndId().size(), 32);
     }
