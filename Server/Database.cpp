@@ -433,6 +433,11 @@ void Database::SaveAll(const std::string& userId, const std::map<std::string, st
     m_holdings[userId] = std::move(held);
 }
 
+void Database::Interrupt()
+{
+    sqlite3_interrupt(m_sql->getHandle());
+}
+
 std::string Database::BackEndId()
 {
     return FirstValue(Run(*m_sql, "SELECT id FROM back_end")).value_or("");

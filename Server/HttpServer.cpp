@@ -50,86 +50,144 @@ size_t MostConnections(const Limits& limits)
         std::min<rlim_t>(std::max(limits.Connections, 1), std::max<rlim_t>(files.rlim_cur / 2, 1)));
 }
 
-/// The threads that run the handler, made at the start, and the requests that wait for them.
+/// The CPU time of the calling thread, which its waits for others leave out.
+std::chrono::nanoseconds ThreadTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+/// The threads that run the handler, made at the start, and the requests that wait for them. What the threads use is
+/// shared with them, so that a stop need not wait for a worker that is still busy: it ends on its own, and its answer
+/// goes nowhere.
 class WorkerPool
 {
 public:
     using Answered = std::function<void(uint64_t connection, Response response)>;
 
     WorkerPool(int workers, HttpServer::Handler handler, Answered answered)
-        : m_handler(std::move(handler)), m_answered(std::move(answered))
+        : m_shared(std::make_shared<Shared>(std::move(handler), std::move(answered)))
     {
         for (int worker = 0; worker < std::max(workers, 1); ++worker)
-            m_threads.emplace_back([this] { Work(); });
+            m_threads.emplace_back([shared = m_shared] { Work(*shared); });
     }
 
-    ~WorkerPool() { Stop(); }
+    ~WorkerPool()
+    {
+        Close();
+        Finish(Clock::now(), {});
+    }
 
     void Push(Job job)
     {
         {
-            const std::scoped_lock lock(m_mutex);
-            m_queue.Push(std::move(job));
+            const std::scoped_lock lock(m_shared->Mutex);
+            if (m_shared->Closed)
+                return;
+            m_shared->Queue.Push(std::move(job));
         }
-        m_wake.notify_one();
+        m_shared->Wake.notify_one();
     }
 
-    /// Lets the workers finish the requests that they have, and answers the connections of those that waited.
-    std::vector<uint64_t> Stop()
+    /// Takes no further request, and answers the connections of those that waited.
+    std::vector<uint64_t> Close()
     {
+        std::vector<uint64_t> dropped;
         {
-            const std::scoped_lock lock(m_mutex);
-            m_stop = true;
+            const std::scoped_lock lock(m_shared->Mutex);
+            m_shared->Closed = true;
+            dropped = m_shared->Queue.Drop();
         }
-        m_wake.notify_all();
+        m_shared->Wake.notify_all();
+        return dropped;
+    }
+
+    /// Lets the requests under way be answered until `until`. A worker busy then is handed `cut`, and a little later
+    /// is left to end on its own; nothing that it answers then reaches the listener.
+    void Finish(Clock::time_point until, const std::function<void()>& cut)
+    {
+        const auto idle = [this] { return m_shared->Busy == 0; };
+        bool ended = false;
+        {
+            std::unique_lock lock(m_shared->Mutex);
+            ended = m_shared->Wake.wait_until(lock, until, idle);
+        }
+        if (!ended && cut)
+        {
+            cut();
+            std::unique_lock lock(m_shared->Mutex);
+            ended = m_shared->Wake.wait_until(lock, Clock::now() + CutWait, idle);
+        }
+        {
+            const std::scoped_lock lock(m_shared->Mutex);
+            m_shared->Answer = nullptr;
+        }
         for (std::thread& thread : m_threads)
         {
-            if (thread.joinable())
+            if (ended && thread.joinable())
                 thread.join();
+            else if (thread.joinable())
+                thread.detach();
         }
-        const std::scoped_lock lock(m_mutex);
-        return m_queue.Drop();
     }
 
+    /// How long a stop waits for a worker that it has cut short.
+    static constexpr std::chrono::milliseconds CutWait{100};
+
 private:
-    void Work()
+    struct Shared
+    {
+        Shared(HttpServer::Handler handler, Answered answered)
+            : Handler(std::move(handler)), Answer(std::move(answered))
+        {}
+
+        const HttpServer::Handler Handler;
+        std::mutex Mutex;
+        std::condition_variable Wake;
+        TurnQueue Queue;
+        /// Cleared once the listener no longer takes answers.
+        Answered Answer;
+        int Busy = 0;
+        bool Closed = false;
+    };
+
+    static void Work(Shared& shared)
     {
         while (true)
         {
             std::optional<Job> next;
             {
-                std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [&] { return m_stop || (next = m_queue.Next()); });
-                if (m_stop)
+                std::unique_lock lock(shared.Mutex);
+                shared.Wake.wait(lock, [&] { return shared.Closed || (next = shared.Queue.Next()); });
+                if (!next)
                     return;
+                ++shared.Busy;
             }
+            const auto start = ThreadTime();
             Response response;
             try
             {
-                response = m_handler(std::move(next->What));
+                response = shared.Handler(std::move(next->What));
             }
             catch (const std::exception&)
             {
                 response = Refusal(Status::ServerError, "the request could not be carried out");
             }
-            if (next->Long)
+            // The handler may know better what the request cost, its wait for the database left out.
+            const auto cost = response.Cost.count() > 0 ? response.Cost : ThreadTime() - start;
             {
-                {
-                    const std::scoped_lock lock(m_mutex);
-                    m_queue.LongDone();
-                }
-                m_wake.notify_one();
+                const std::scoped_lock lock(shared.Mutex);
+                shared.Queue.Done(*next, cost);
+                --shared.Busy;
+                if (shared.Answer)
+                    shared.Answer(next->Connection, std::move(response));
             }
-            m_answered(next->Connection, std::move(response));
+            shared.Wake.notify_all();
         }
     }
 
-    const HttpServer::Handler m_handler;
-    const Answered m_answered;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    TurnQueue m_queue;
-    bool m_stop = false;
+    std::shared_ptr<Shared> m_shared;
     std::vector<std::thread> m_threads;
 };
 
@@ -165,20 +223,19 @@ public:
         }
         catch (const std::system_error& error)
         {
-            Stop();
+            Stop({});
             throw std::runtime_error(fmt::format("Cannot start the back end's threads: {}", error.what()));
         }
     }
 
-    ~Listener() { Stop(); }
+    ~Listener() { Stop({}); }
 
     int Port = 0;
 
-private:
-    using Session = std::shared_ptr<HttpSession>;
-
-    void Stop()
+    void Stop(const std::function<void()>& cut)
     {
+        if (std::exchange(m_stopped, true))
+            return;
         const auto until = Clock::now() + StopWait;
         asio::dispatch(m_io, [this, until] {
             m_stopping = true;
@@ -196,12 +253,16 @@ private:
             });
             NoteEnd();
         });
-        const std::vector<uint64_t> dropped = m_workers ? m_workers->Stop() : std::vector<uint64_t>();
-        asio::post(m_io, [this, dropped] {
-            for (const uint64_t connection : dropped)
-                CloseSession(connection);
-            NoteEnd();
-        });
+        if (m_workers)
+        {
+            const std::vector<uint64_t> dropped = m_workers->Close();
+            asio::post(m_io, [this, dropped] {
+                for (const uint64_t connection : dropped)
+                    CloseSession(connection);
+                NoteEnd();
+            });
+            m_workers->Finish(until - WorkerPool::CutWait, cut);
+        }
         {
             std::unique_lock lock(m_mutex);
             m_ended.wait_until(lock, until + std::chrono::milliseconds(100), [this] { return m_allClosed; });
@@ -211,6 +272,9 @@ private:
             m_poller.join();
         m_sessions.clear();
     }
+
+private:
+    using Session = std::shared_ptr<HttpSession>;
 
     std::vector<Session> Sessions() const
     {
@@ -368,6 +432,8 @@ private:
     uint64_t m_lastId = 0;
     bool m_watching = false;
     bool m_stopping = false;
+    /// Set by the thread that stops the listener.
+    bool m_stopped = false;
 
     std::mutex m_mutex;
     std::condition_variable m_ended;
@@ -381,6 +447,11 @@ HttpServer::HttpServer(int port, const Limits& limits, Handler handler)
 {}
 
 HttpServer::~HttpServer() = default;
+
+void HttpServer::Stop(const std::function<void()>& cut)
+{
+    m_listener->Stop(cut);
+}
 
 std::string HttpServer::Origin() const
 {

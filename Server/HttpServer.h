@@ -41,8 +41,14 @@ public:
 
     /// Port 0 takes any free one. Throws if the port or the threads cannot be had.
     HttpServer(int port, const Limits& limits, Handler handler);
-    /// Waits for the answers that are being made or written, at most a second, but not for idle or stalled clients.
+    /// Stops, if Stop has not.
     ~HttpServer();
+
+    /// Ends within about a second, whatever the clients and the workers do: every connection that waits or reads is
+    /// closed, and the answers that are being made or written have a second. A worker still busy then is handed `cut`,
+    /// which should make its request end soon, and is left to end on its own: its answer goes nowhere, and what the
+    /// handler holds lives until then. Later calls do nothing.
+    void Stop(const std::function<void()>& cut = {});
 
     /// As in "http://127.0.0.1:40123".
     std::string Origin() const;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -14,6 +15,7 @@ namespace
 {
 
 constexpr std::string_view BasePath = "/apple/dorvo";
+using Clock = std::chrono::steady_clock;
 
 /// Lets threads in in the order that they came. With a plain mutex, a worker that has just carried out a large save
 /// could take the database again for the next one before the worker that has waited with the game's request.
@@ -43,25 +45,36 @@ private:
     uint64_t m_serving = 0;
 };
 
-}
-
-struct LocalServer::State
+/// What the workers use. It is shared with them, so that a worker still busy after a stop has it until it ends.
+struct Core
 {
-    explicit State(const Options& options)
+    explicit Core(const Options& options)
         : Items(ReadPurchaseItems(options.ShopTable)), Data(options.DataDir / "server.db", options.Durable),
-          Speaks(options.Settles ? Calls::WithSettling : Calls::FirstOnly),
-          Listener(options.Port, options.Limits, [this](Request request) { return Serve(std::move(request)); })
+          Speaks(options.Settles ? Calls::WithSettling : Calls::FirstOnly)
     {}
 
     Response Serve(Request request)
     {
+        const auto start = Clock::now();
         if (!request.Path.starts_with(BasePath))
             return Refusal(Status::NotFound, "no such endpoint");
         request.Path.erase(0, BasePath.size());
         const ParsedBody body(request.Body);
         std::string().swap(request.Body);
 
+        const auto waits = Clock::now();
         const std::scoped_lock lock(Mutex);
+        // What the request costs, for its client's turns, is its own work: not its wait for the others'.
+        const auto waited = Clock::now() - waits;
+        Response response = ServeInTurn(request, body);
+        response.Cost = std::max(Clock::now() - start - waited, Clock::duration(1));
+        return response;
+    }
+
+    Response ServeInTurn(const Request& request, const ParsedBody& body)
+    {
+        if (Stopped)
+            return Refusal(Status::ServerError, "the back end is stopping");
         const Fault fault = Hook ? Hook({++RequestCount, request.Method, request.Path}) : Fault::None;
         switch (fault)
         {
@@ -79,19 +92,44 @@ struct LocalServer::State
         return response;
     }
 
+    /// Makes what runs now end soon, and what comes later be refused; from any thread.
+    void Interrupt()
+    {
+        Stopped = true;
+        Data.Interrupt();
+    }
+
     FairMutex Mutex;
     FaultHook Hook;
     int RequestCount = 0;
+    std::atomic<bool> Stopped = false;
     const std::vector<PurchaseItem> Items;
     Database Data;
     const Calls Speaks;
-    // Last, so that its threads end before anything that they use.
+};
+
+}
+
+struct LocalServer::State
+{
+    explicit State(const Options& options)
+        : Shared(std::make_shared<Core>(options)),
+          Listener(options.Port, options.Limits, [core = Shared](Request request) {
+              return core->Serve(std::move(request));
+          })
+    {}
+
+    const std::shared_ptr<Core> Shared;
     HttpServer Listener;
 };
 
 LocalServer::LocalServer(const Options& options) : m_state(std::make_unique<State>(options)) {}
 
-LocalServer::~LocalServer() = default;
+LocalServer::~LocalServer()
+{
+    // A request still at a worker after the stop's second is cut short; its worker ends on its own.
+    m_state->Listener.Stop([core = m_state->Shared] { core->Interrupt(); });
+}
 
 std::string LocalServer::BaseAddress() const
 {
@@ -100,15 +138,15 @@ std::string LocalServer::BaseAddress() const
 
 bool LocalServer::MarkPaid(const std::string& userId, const std::string& productId)
 {
-    const std::scoped_lock lock(m_state->Mutex);
-    return m_state->Data.MarkPaid(userId, productId);
+    const std::scoped_lock lock(m_state->Shared->Mutex);
+    return m_state->Shared->Data.MarkPaid(userId, productId);
 }
 
 void LocalServer::SetFaultHook(FaultHook hook)
 {
-    const std::scoped_lock lock(m_state->Mutex);
-    m_state->Hook = std::move(hook);
-    m_state->RequestCount = 0;
+    const std::scoped_lock lock(m_state->Shared->Mutex);
+    m_state->Shared->Hook = std::move(hook);
+    m_state->Shared->RequestCount = 0;
 }
 
 std::filesystem::path DefaultDataDir()

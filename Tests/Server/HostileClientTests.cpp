@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 namespace Server
@@ -18,9 +19,9 @@ using testing::HasSubstr;
 
 /// What the player may wait for any one of his requests; the sanitizers make every request several times slower.
 #if defined(__has_feature) && (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
-constexpr auto Promptly = 3s;
+constexpr std::chrono::milliseconds Promptly = 3s;
 #else
-constexpr auto Promptly = 1s;
+constexpr std::chrono::milliseconds Promptly = 1s;
 #endif
 
 /// An account whose full load is 8 MB, and clients that each ask for it and never read the answer.
@@ -217,6 +218,43 @@ TEST_F(ServerTest, AStopCutsAnAnswerThatIsNeverRead)
     m_server.reset();
     // A second for the answers under way, and some leeway; the writes' own deadline is a minute.
     EXPECT_LT(Clock::now() - start, 3s);
+}
+
+TEST_F(ServerTest, AStopEndsWithinASecondWhateverTheWorkersAreDoing)
+{
+    // One request holds the database until it is let go, and another waits for it.
+    const auto letGo = std::make_shared<std::promise<void>>();
+    m_server->SetFaultHook([held = letGo->get_future().share()](const RequestInfo& request) {
+        if (request.Path == "/v1/data/Held")
+            held.wait();
+        return Fault::None;
+    });
+    Player holder = LogIn("holder");
+    Player waiter = LogIn("waiter");
+    std::jthread holding([&] { holder.Save("Held", "x"); });
+    std::this_thread::sleep_for(100ms);
+    std::jthread waiting([&] { waiter.Save("A", "x"); });
+    std::this_thread::sleep_for(100ms);
+    // Before, the stop waited for both; this lets them go at last.
+    std::jthread later([letGo] {
+        std::this_thread::sleep_for(5s);
+        letGo->set_value();
+    });
+    const auto start = Clock::now();
+    m_server.reset();
+    EXPECT_LT(Clock::now() - start, 1s + Promptly / 4) << "a second, and some leeway";
+
+    // The database is the busy worker's until it ends; then a server starts on it again.
+    later.join();
+    const auto until = Clock::now() + 10s;
+    std::string error = StartError(m_options);
+    while (error != "it started" && Clock::now() < until)
+    {
+        std::this_thread::sleep_for(50ms);
+        error = StartError(m_options);
+    }
+    EXPECT_EQ(error, "it started");
+    m_server.emplace(m_options);
 }
 
 TEST_F(ServerTest, FullLoadsThatAreNeverReadDoNotHoldUpThePlayer)
