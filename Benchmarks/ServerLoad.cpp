@@ -597,8 +597,7 @@ public:
                     step = setUp(member);
                 }
                 catch (const std::exception&)
-                {
-                }
+                {}
                 ++m_ready;
                 const auto until = Clock::now() + std::chrono::seconds(60);
                 while (step && m_running && Clock::now() < until)
@@ -630,15 +629,22 @@ private:
     std::vector<std::jthread> m_threads;
 };
 
-/// An account that keeps `bytes` of the character, in stores that each fit in one body, for a client to load. U+0001
-/// is one byte stored and six answered.
+/// An account that keeps `bytes` of the character, or as much as the back end lets it keep, in stores that each fit
+/// in one body, for a client to load. U+0001 is one byte stored and six answered.
 std::unique_ptr<Client> LargeAccount(const BackEnd& backEnd, const std::string& token, size_t bytes, char fill = 'f')
 {
     auto owner = std::make_unique<Client>(backEnd, token);
     const size_t store = fill == '\x01' ? 1'300'000 : 8'000'000;
-    for (size_t part = 0; part * store < bytes; ++part)
-        owner->Post(fmt::format("/v1/data/Part{}", part),
-                    nlohmann::json{{"Data", std::string(std::min(bytes - part * store, store), fill)}}.dump());
+    try
+    {
+        for (size_t part = 0; part * store < bytes; ++part)
+            owner->Post(fmt::format("/v1/data/Part{}", part),
+                        nlohmann::json{{"Data", std::string(std::min(bytes - part * store, store), fill)}}.dump());
+    }
+    catch (const std::exception&)
+    {
+        // Refused: the account keeps what it may.
+    }
     return owner;
 }
 
@@ -718,9 +724,10 @@ void TricklingBodies(benchmark::State& state)
         for (int count = 0; count < 8; ++count)
         {
             tricklers.push_back(Connect(backEnd.Origin));
-            SendAll(tricklers.back(), fmt::format("POST /apple/dorvo/v1/data/A HTTP/1.1\r\nHost: a\r\nSession-Id: {}\r\n"
-                                                  "Content-Length: 1000000\r\n\r\n{{\"Data\": \"",
-                                                  owner.Session()));
+            SendAll(tricklers.back(),
+                    fmt::format("POST /apple/dorvo/v1/data/A HTTP/1.1\r\nHost: a\r\nSession-Id: {}\r\n"
+                                "Content-Length: 1000000\r\n\r\n{{\"Data\": \"",
+                                owner.Session()));
         }
         std::atomic<bool> sending = true;
         std::jthread sender([&] {

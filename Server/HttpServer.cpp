@@ -344,7 +344,7 @@ private:
         return id.has_value();
     }
 
-    /// Long bodies wait for a place. While any waits, one that has not moved for a while gives its place up.
+    /// Long bodies wait for a place. While any waits, one that trickles gives its place up.
     void WatchPlaces()
     {
         if (m_watching || m_stopping)
@@ -355,8 +355,8 @@ private:
             m_watching = false;
             if (error || m_stopping || !m_admission.AnyWaitsForPlace())
                 return;
-            for (const uint64_t stalled : m_admission.StalledBodies(Clock::now()))
-                CloseSession(stalled);
+            for (const uint64_t slow : m_admission.SlowBodies(Clock::now()))
+                CloseSession(slow);
             GrantPlaces();
             WatchPlaces();
         });
@@ -381,10 +381,10 @@ private:
         return false;
     }
 
-    void BodyMoved(HttpSession& session) override
+    void BodyMoved(HttpSession& session, size_t bytes) override
     {
         m_admission.Serves(session.Id());
-        m_admission.BodyMoved(session.Id(), Clock::now());
+        m_admission.BodyMoved(session.Id(), bytes, Clock::now());
     }
 
     void RequestRead(HttpSession& session, Request request, bool isLong) override

@@ -114,9 +114,8 @@ struct LocalServer::State
 {
     explicit State(const Options& options)
         : Shared(std::make_shared<Core>(options)),
-          Listener(options.Port, options.Limits, [core = Shared](Request request) {
-              return core->Serve(std::move(request));
-          })
+          Listener(options.Port, options.Limits,
+                   [core = Shared](Request request) { return core->Serve(std::move(request)); })
     {}
 
     const std::shared_ptr<Core> Shared;

@@ -97,6 +97,64 @@ TEST_F(ServerTest, ALongSaveIsTakenBesideACrowdOfShortRequests)
     crowding = false;
 }
 
+TEST_F(ServerTest, BodiesThatTrickleGiveTheirPlacesUpToThePlayersLongSave)
+{
+    const std::string sessionId = LogIn("trickler").SessionId;
+    std::vector<std::unique_ptr<RawClient>> tricklers;
+    for (int count = 0; count < 8; ++count)
+    {
+        tricklers.push_back(std::make_unique<RawClient>(m_server->BaseAddress()));
+        tricklers.back()->Send(
+            fmt::format("{}Session-Id: {}\r\nContent-Length: 1000000\r\n\r\n{{\"Data\": \"", SaveHead, sessionId));
+    }
+    // A byte every 150 ms, so that none ever stalls.
+    std::atomic<bool> trickling = true;
+    std::jthread trickle([&] {
+        while (trickling)
+        {
+            for (const auto& trickler : tricklers)
+                trickler->Send("t");
+            std::this_thread::sleep_for(150ms);
+        }
+    });
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(PlayerWaits(m_server->BaseAddress()), Promptly);
+    trickling = false;
+}
+
+TEST_F(ServerTest, ABodyThatWaitsForAPlaceBeyondItsTimeIsRefusedAsBusy)
+{
+    m_server.reset();
+    m_options.Limits.Request = 500ms;
+    m_server.emplace(m_options);
+    // Four long saves that have come whole hold the places until they are answered, which waits until they are let go.
+    const auto letGo = std::make_shared<std::promise<void>>();
+    m_server->SetFaultHook([held = letGo->get_future().share()](const RequestInfo& request) {
+        if (request.Path == "/v1/data/Held")
+            held.wait();
+        return Fault::None;
+    });
+    const std::string sessionId = LogIn("holder").SessionId;
+    const std::string save =
+        RequestText("POST", "/v1/data/Held", sessionId, Json{{"Data", std::string(100'000, 'h')}}.dump());
+    std::vector<std::unique_ptr<RawClient>> holders;
+    for (int count = 0; count < 4; ++count)
+    {
+        holders.push_back(std::make_unique<RawClient>(m_server->BaseAddress()));
+        holders.back()->Send(save);
+    }
+    std::this_thread::sleep_for(100ms);
+    RawClient waiting(m_server->BaseAddress());
+    waiting.Send(save);
+    const RawClient::Answer refused = waiting.Read(2s);
+    EXPECT_EQ(refused.Status, 503);
+    EXPECT_THAT(Json::parse(refused.Body, nullptr, false).value("Error", ""), HasSubstr("busy"));
+    EXPECT_TRUE(waiting.ClosedWithin(2s));
+    letGo->set_value();
+    for (const auto& holder : holders)
+        EXPECT_EQ(holder->Read(2s).Status, 200);
+}
+
 TEST_F(ServerTest, LongSavesBeyondTheirPlacesAreAllTakenThoughTheyWaitForTheWorkers)
 {
     // Each body has arrived long before its turn at a worker comes, which is no stall.
