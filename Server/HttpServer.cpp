@@ -34,8 +34,9 @@ void Ignore(const ErrorCode&) {}
 constexpr const char* Loopback = "127.0.0.1";
 /// How long accepting rests when no descriptor can be had and no connection can make room.
 constexpr std::chrono::milliseconds AcceptRest{250};
-/// How long a stop waits for the answers that are being made or written; what is still being written then is cut.
-constexpr std::chrono::seconds StopWait{1};
+/// How long a stop waits for the answers that are being made or written; what is still being written then is cut. With
+/// the rest of the stop, and a program's end after it, it is under a second.
+constexpr std::chrono::milliseconds StopWait{900};
 constexpr int LongBodyPlaces = 4;
 /// Answers being written beyond this make stalled readers give way.
 constexpr size_t AnswerMemory = 32 << 20;

@@ -45,8 +45,8 @@ public:
     /// Stops, if Stop has not.
     ~HttpServer();
 
-    /// Ends within about a second, whatever the clients and the workers do: every connection that waits or reads is
-    /// closed, and the answers that are being made or written have a second. A worker still busy then is handed `cut`,
+    /// Ends within a second, whatever the clients and the workers do: every connection that waits or reads is closed,
+    /// and the answers that are being made or written have 0.9 s. A worker still busy then is handed `cut`,
     /// which should make its request end soon, and is left to end on its own: its answer goes nowhere, and what the
     /// handler holds lives until then. Later calls do nothing.
     void Stop(const std::function<void()>& cut = {});
