@@ -100,6 +100,8 @@ public:
     void Interrupt();
 
 private:
+    friend class Backup;
+
     static Order OrderOf(const std::string& userId, const std::vector<std::string>& row);
 
     struct FileIdentity

@@ -1,7 +1,9 @@
 #include "Server/LocalServer.h"
 
 #include "Server/Api.h"
+#include "Server/Backup.h"
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include <atomic>
@@ -139,6 +141,44 @@ bool LocalServer::MarkPaid(const std::string& userId, const std::string& product
 {
     const std::scoped_lock lock(m_state->Shared->Mutex);
     return m_state->Shared->Data.MarkPaid(userId, productId);
+}
+
+std::filesystem::path LocalServer::BackUp(const std::filesystem::path& folder)
+try
+{
+    std::filesystem::create_directories(folder);
+    const auto moment = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    std::filesystem::path file = folder / fmt::format("server-{:%Y%m%dT%H%M%SZ}.db", moment);
+    for (int another = 2; std::filesystem::exists(file) || std::filesystem::exists(Backup::Partial(file)); ++another)
+        file = folder / fmt::format("server-{:%Y%m%dT%H%M%SZ}-{}.db", moment, another);
+    Core& core = *m_state->Shared;
+    std::unique_lock lock(core.Mutex);
+    auto copy = std::make_unique<Backup>(core.Data, file);
+    try
+    {
+        // Each step in a turn of its own, so that the requests that come meanwhile wait for one step at most.
+        while (true)
+        {
+            const bool more = copy->Step();
+            lock.unlock();
+            if (!more)
+                break;
+            lock.lock();
+        }
+    }
+    catch (const std::exception&)
+    {
+        if (!lock.owns_lock())
+            lock.lock();
+        copy.reset();
+        throw;
+    }
+    copy->Finish();
+    return file;
+}
+catch (const std::exception& error)
+{
+    throw std::runtime_error(fmt::format("Cannot back up the saved games to {}: {}", folder.string(), error.what()));
 }
 
 void LocalServer::SetFaultHook(FaultHook hook)

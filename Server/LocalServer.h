@@ -69,6 +69,11 @@ public:
     /// False if there is none.
     bool MarkPaid(const std::string& userId, const std::string& productId);
 
+    /// Writes a consistent copy of the saved games into the folder, which is made if it is missing, while requests go
+    /// on, and answers its file: "server-<UTC moment>.db". Throws an error of one line, fit to show, if it cannot be
+    /// written; nothing of it is left then. docs/server.md says how to restore one.
+    std::filesystem::path BackUp(const std::filesystem::path& folder);
+
     /// Lets a test watch requests and make some of them fail. An empty hook ends that.
     void SetFaultHook(FaultHook hook);
 

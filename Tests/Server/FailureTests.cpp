@@ -59,26 +59,6 @@ TEST_F(ServerTest, EveryConfirmedSaveSurvivesSigkill)
 namespace
 {
 
-/// Root may write any file, so a file that is read-only is tried as someone else.
-class AsSomeoneElse
-{
-public:
-    AsSomeoneElse() : m_root(geteuid() == 0)
-    {
-        if (m_root && (setegid(Nobody) != 0 || seteuid(Nobody) != 0))
-            throw std::runtime_error("cannot become someone else");
-    }
-    ~AsSomeoneElse()
-    {
-        if (m_root && (seteuid(0) != 0 || setegid(0) != 0))
-            std::abort();
-    }
-
-private:
-    static constexpr int Nobody = 65534;
-    bool m_root;
-};
-
 /// Changes bytes of the file in place, as a damaged disk does.
 void Damage(const std::filesystem::path& file, const std::string& what, const std::string& with)
 {
