@@ -9,6 +9,16 @@ namespace
 /// that what is remembered of a client stays small.
 constexpr size_t LongestSessionId = 64;
 
+size_t KindOf(const Request& request)
+{
+    const std::string_view path = request.Path;
+    const size_t step = path.rfind('/');
+    const bool last = step != std::string_view::npos && step + 1 < path.size();
+    return (std::hash<std::string_view>()(path.substr(0, step)) ^ std::hash<std::string>()(request.Method) ^
+            size_t{last}) %
+           FairTurns::Kinds;
+}
+
 Client ClientOf(const Job& job)
 {
     if (job.What.SessionId.empty() || job.What.SessionId.size() > LongestSessionId)
@@ -21,6 +31,7 @@ Client ClientOf(const Job& job)
 void FairTurns::Push(Job job)
 {
     job.Of = ClientOf(job);
+    job.Kind = KindOf(job.What);
     Flow& flow = m_flows[job.Of];
     m_owing.erase({flow.Finish, job.Of});
     const Client of = job.Of;
@@ -39,8 +50,9 @@ std::optional<Job> FairTurns::Next()
 {
     if (m_ready.empty())
         return std::nullopt;
-    const auto [start, arrival, client] = *m_ready.begin();
-    m_ready.erase(m_ready.begin());
+    const auto chosen = Cheapest();
+    const auto [start, arrival, client] = *chosen;
+    m_ready.erase(chosen);
     Flow& flow = m_flows.at(client);
     m_now = std::max(m_now, start);
     Job job = std::move(flow.Waiting.front());
@@ -55,8 +67,28 @@ std::optional<Job> FairTurns::Next()
     return job;
 }
 
+std::set<std::tuple<FairTurns::Cost, uint64_t, Client>>::iterator FairTurns::Cheapest()
+{
+    auto cheapest = m_ready.begin();
+    const Cost first = std::get<0>(*cheapest);
+    Cost least = Cost::max();
+    size_t weighed = 0;
+    for (auto turn = m_ready.begin(); turn != m_ready.end() && std::get<0>(*turn) == first && weighed < MostWeighed;
+         ++turn, ++weighed)
+    {
+        if (const Cost cost = m_kindCost.at(m_flows.at(std::get<2>(*turn)).Waiting.front().Kind); cost < least)
+        {
+            least = cost;
+            cheapest = turn;
+        }
+    }
+    return cheapest;
+}
+
 void FairTurns::Done(const Job& job, Cost cost)
 {
+    Cost& kind = m_kindCost.at(job.Kind);
+    kind = (kind * 3 + cost) / 4;
     const auto found = m_flows.find(job.Of);
     if (found == m_flows.end())
         return;

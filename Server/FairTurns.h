@@ -2,6 +2,7 @@
 
 #include "Server/Http.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -32,15 +33,17 @@ struct Job
     Request What;
     /// Its body is long.
     bool Long = false;
-    /// Set when it is queued: whom it counts against, and what it was charged when it went to a worker.
+    /// Set when it is queued: whom it counts against, its kind, and what it was charged when it went to a worker.
     Client Of;
+    size_t Kind = 0;
     std::chrono::nanoseconds Charged{};
 };
 
 /// The order of turns among clients, by the work that each has had: a request goes before those of clients that have
 /// had more of the workers' time lately, so that a client whose requests cost little is answered at once beside any
 /// crowd of costly ones, and costly clients share what is left evenly. A client that was idle gains no credit for it.
-/// Not locked: its owner locks.
+/// Clients that come at once, as new ones do, are equal, and go the cheaper kind of request first, then in the order
+/// that they came. Not locked: its owner locks.
 class FairTurns
 {
 public:
@@ -48,6 +51,11 @@ public:
 
     /// A client is remembered while its debt is ahead of the others' turns, and at most this many are.
     static constexpr size_t MostRemembered = 4096;
+    /// Requests are told apart by method and path, the last step of the path left out, in this many kinds; those that
+    /// fall together share what they are thought to cost.
+    static constexpr size_t Kinds = 64;
+    /// Of equal clients, no more than this many are weighed by their kind.
+    static constexpr size_t MostWeighed = 1024;
 
     void Push(Job job);
     bool IsEmpty() const { return m_ready.empty(); }
@@ -72,6 +80,8 @@ private:
     };
 
     void Ready(const Client& client, Flow& flow);
+    /// Of the ready clients whose turn comes first, the one whose request is thought to cost least.
+    std::set<std::tuple<Cost, uint64_t, Client>>::iterator Cheapest();
     void Forget(const Client& client, Flow& flow);
     void ForgetPaid();
 
@@ -82,6 +92,8 @@ private:
     /// The clock of turns: where the work of the request last given to a worker began.
     Cost m_now{};
     uint64_t m_arrivals = 0;
+    /// What the requests of each kind cost lately.
+    std::array<Cost, Kinds> m_kindCost{};
 };
 
 }

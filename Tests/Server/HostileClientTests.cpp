@@ -97,6 +97,46 @@ TEST_F(ServerTest, ALongSaveIsTakenBesideACrowdOfShortRequests)
     crowding = false;
 }
 
+TEST_F(ServerTest, TheGamesRequestGoesBeforeACrowdOfCostlyOnesWithOrWithoutSessions)
+{
+    // Each of the crowd's requests holds the database for 20 ms, one after the other, as a large load does.
+    m_server->SetFaultHook([](const RequestInfo& request) {
+        if (request.Path == "/v1/init/" || request.Method == "GET")
+            std::this_thread::sleep_for(20ms);
+        return Fault::None;
+    });
+    for (const bool sessions : {false, true})
+    {
+        std::atomic<bool> crowding = true;
+        std::atomic<int> ready = 0;
+        std::vector<std::jthread> crowd;
+        for (int client = 0; client < 80; ++client)
+        {
+            crowd.emplace_back([&, client] {
+                std::optional<Player> account;
+                if (sessions)
+                    account.emplace(m_server->BaseAddress(), fmt::format("crowd {}", client));
+                RawClient raw(m_server->BaseAddress());
+                const std::string request = sessions ? RequestText("GET", "/v1/data/", account->SessionId)
+                                                     : RequestText("POST", "/v1/init/", "", R"({"AppVersion": "1"})");
+                ++ready;
+                while (crowding && raw.Send(request) && raw.Read(10s).Status == 200)
+                    continue;
+            });
+        }
+        while (ready < 80)
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(200ms);
+        // A login has no session, as the crowd without one; a save has its own, beside the crowd's.
+        const auto start = Clock::now();
+        Player player = LogIn("the player");
+        if (sessions)
+            EXPECT_EQ(player.Save("RoleInfo", "x").Status, 200);
+        EXPECT_LT(Clock::now() - start, Promptly) << (sessions ? "beside accounts" : "beside connections");
+        crowding = false;
+    }
+}
+
 TEST_F(ServerTest, BodiesThatTrickleGiveTheirPlacesUpToThePlayersLongSave)
 {
     const std::string sessionId = LogIn("trickler").SessionId;

@@ -71,6 +71,20 @@ TEST(TurnQueueTest, ACheapClientGoesBeforeACrowdOfCostlyOnesWithOrWithoutSession
     }
 }
 
+TEST(TurnQueueTest, NewClientsThatComeAtOnceGoTheCheaperKindFirst)
+{
+    TurnQueue queue;
+    const auto load = [](uint64_t connection) { return Job{connection, {"GET", "/v1/data/", "", ""}, false}; };
+    queue.Push(load(1));
+    const Job first = *queue.Next();
+    queue.Done(first, 20ms);
+    for (uint64_t connection = 2; connection < 12; ++connection)
+        queue.Push(load(connection));
+    queue.Push(Job{12, {"POST", "/v1/auth/", "", ""}, false});
+    EXPECT_EQ(queue.Next()->Connection, 12U);
+    EXPECT_EQ(queue.Next()->Connection, 2U) << "then in the order that they came";
+}
+
 TEST(TurnQueueTest, CostlyClientsShareTheWorkersEvenly)
 {
     TurnQueue queue;
