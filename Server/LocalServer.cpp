@@ -143,7 +143,7 @@ bool LocalServer::MarkPaid(const std::string& userId, const std::string& product
     return m_state->Shared->Data.MarkPaid(userId, productId);
 }
 
-std::filesystem::path LocalServer::BackUp(const std::filesystem::path& folder)
+std::filesystem::path LocalServer::BackUp(const std::filesystem::path& folder, std::stop_token stop)
 try
 {
     std::filesystem::create_directories(folder);
@@ -159,6 +159,8 @@ try
         // Each step in a turn of its own, so that the requests that come meanwhile wait for one step at most.
         while (true)
         {
+            if (stop.stop_requested())
+                throw std::runtime_error("the back end is stopping");
             const bool more = copy->Step();
             lock.unlock();
             if (!more)

@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <atomic>
 #include <csignal>
 #include <iostream>
+#include <thread>
 
 int main(int argc, char** argv)
 try
@@ -33,17 +35,30 @@ try
 
     Server::LocalServer server(options);
     std::cout << server.BaseAddress() << std::endl;
+    // A backup is written beside the requests, and a stop gives it up rather than wait for it.
+    std::jthread backup;
+    std::atomic<bool> backingUp = false;
     for (int signal = 0; sigwait(&signals, &signal) == 0 && signal == SIGUSR1;)
     {
-        try
+        if (backingUp)
         {
-            std::cout << "Backed up the saved games to " << server.BackUp(backups).string() << std::endl;
+            std::cerr << "A backup is being written already.\n";
+            continue;
         }
-        catch (const std::exception& error)
-        {
-            std::cerr << error.what() << std::endl;
-        }
+        backingUp = true;
+        backup = std::jthread([&](std::stop_token stop) {
+            try
+            {
+                std::cout << "Backed up the saved games to " << server.BackUp(backups, stop).string() << std::endl;
+            }
+            catch (const std::exception& error)
+            {
+                std::cerr << error.what() << std::endl;
+            }
+            backingUp = false;
+        });
     }
+    backup = {};
     return 0;
 }
 catch (const std::exception& error)

@@ -133,6 +133,11 @@ TEST_F(ServerTest, ABackupThatCannotBeWrittenSaysWhyAndLeavesNothing)
     EXPECT_THAT(error, testing::HasSubstr("Cannot back up the saved games to " + backups.string()));
     EXPECT_TRUE(std::filesystem::is_empty(backups));
     std::filesystem::permissions(backups, std::filesystem::perms::all);
+
+    std::stop_source stopping;
+    stopping.request_stop();
+    EXPECT_THROW(m_server->BackUp(backups, stopping.get_token()), std::runtime_error) << "a stop gives it up";
+    EXPECT_TRUE(std::filesystem::is_empty(backups));
     EXPECT_EQ(LogIn("device").AllData().value("A", ""), "kept") << "the back end goes on";
     const auto copy = m_server->BackUp(backups);
     EXPECT_TRUE(std::filesystem::exists(copy));
