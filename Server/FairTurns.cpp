@@ -40,6 +40,12 @@ void FairTurns::Push(Job job)
         Ready(of, flow);
 }
 
+FairTurns::Cost FairTurns::LastCost(const Job& job) const
+{
+    const auto flow = m_flows.find(ClientOf(job));
+    return flow == m_flows.end() ? Cost() : flow->second.Last;
+}
+
 void FairTurns::Ready(const Client& client, Flow& flow)
 {
     flow.Turn = {std::max(m_now, flow.Finish), ++m_arrivals, client};

@@ -33,6 +33,8 @@ struct Job
     Request What;
     /// Its body is long.
     bool Long = false;
+    /// Set when it is queued: it goes to the workers one at a time with the other heavy ones.
+    bool Heavy = false;
     /// Set when it is queued: whom it counts against, its kind, and what it was charged when it went to a worker.
     Client Of;
     size_t Kind = 0;
@@ -59,6 +61,8 @@ public:
 
     void Push(Job job);
     bool IsEmpty() const { return m_ready.empty(); }
+    /// What the last request of the job's client cost, if it is remembered.
+    Cost LastCost(const Job& job) const;
     /// The request of the client with the least work behind it, the earliest come among equals.
     std::optional<Job> Next();
     /// A worker has answered the request, which took it this long.

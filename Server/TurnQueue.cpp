@@ -5,34 +5,36 @@ namespace Server
 
 void TurnQueue::Push(Job job)
 {
-    (job.Long ? m_long : m_short).Push(std::move(job));
+    // Told apart by their turns: a client that is heavy keeps its turns among the heavy until its debt is paid.
+    job.Heavy = job.Long || m_light.LastCost(job) >= Costly;
+    (job.Heavy ? m_heavy : m_light).Push(std::move(job));
 }
 
 std::optional<Job> TurnQueue::Next()
 {
-    if (!m_longAtWorker && !m_long.IsEmpty() && (!m_longWasLast || m_short.IsEmpty()))
+    if (!m_heavyAtWorker && !m_heavy.IsEmpty() && (!m_heavyWasLast || m_light.IsEmpty()))
     {
-        m_longAtWorker = true;
-        m_longWasLast = true;
-        return m_long.Next();
+        m_heavyAtWorker = true;
+        m_heavyWasLast = true;
+        return m_heavy.Next();
     }
-    if (m_short.IsEmpty())
+    if (m_light.IsEmpty())
         return std::nullopt;
-    m_longWasLast = false;
-    return m_short.Next();
+    m_heavyWasLast = false;
+    return m_light.Next();
 }
 
 void TurnQueue::Done(const Job& job, FairTurns::Cost cost)
 {
-    if (job.Long)
-        m_longAtWorker = false;
-    (job.Long ? m_long : m_short).Done(job, cost);
+    if (job.Heavy)
+        m_heavyAtWorker = false;
+    (job.Heavy ? m_heavy : m_light).Done(job, cost);
 }
 
 std::vector<uint64_t> TurnQueue::Drop()
 {
-    std::vector<uint64_t> connections = m_long.Drop();
-    for (const uint64_t connection : m_short.Drop())
+    std::vector<uint64_t> connections = m_heavy.Drop();
+    for (const uint64_t connection : m_light.Drop())
         connections.push_back(connection);
     return connections;
 }

@@ -5,12 +5,17 @@
 namespace Server
 {
 
-/// The order in which requests reach the workers. Requests with long bodies go one at a time, and alternate with the
-/// others, so that neither kind waits for more than one of the other; within each kind, clients take turns by the
-/// work that they have had (FairTurns). Not locked: its owner locks.
+/// The order in which requests reach the workers. Heavy requests, those with long bodies and those of clients whose
+/// last request was costly, go one at a time, and alternate with the others, so that neither kind waits for more than
+/// one of the other and a worker is left for the light ones; within each kind, clients take turns by the work that
+/// they have had (FairTurns). Not locked: its owner locks.
 class TurnQueue
 {
 public:
+    /// A client whose last light request took a worker this long sends heavy ones. Even a large account's full load
+    /// takes less.
+    static constexpr FairTurns::Cost Costly = std::chrono::milliseconds(50);
+
     void Push(Job job);
     /// The next request that may go to a worker, if any.
     std::optional<Job> Next();
@@ -20,10 +25,10 @@ public:
     std::vector<uint64_t> Drop();
 
 private:
-    FairTurns m_short;
-    FairTurns m_long;
-    bool m_longAtWorker = false;
-    bool m_longWasLast = false;
+    FairTurns m_light;
+    FairTurns m_heavy;
+    bool m_heavyAtWorker = false;
+    bool m_heavyWasLast = false;
 };
 
 }

@@ -124,6 +124,22 @@ TEST(TurnQueueTest, LongBodiesGoOneAtATimeAndAlternateWithTheOthers)
     EXPECT_THAT(Order(queue), testing::ElementsAre(6, 5, 7));
 }
 
+TEST(TurnQueueTest, AClientWhoseLastRequestWasCostlyGoesOneAtATimeWithTheHeavyOnes)
+{
+    TurnQueue queue;
+    queue.Push(Short(1, "costly"));
+    queue.Done(*queue.Next(), 200ms);
+    queue.Push(Short(2, "costly"));
+    queue.Push(Short(3, "costly"));
+    queue.Push(Short(4, "light"));
+    const Job heavy = *queue.Next();
+    EXPECT_EQ(heavy.Connection, 2U);
+    EXPECT_EQ(queue.Next()->Connection, 4U);
+    EXPECT_EQ(queue.Next(), std::nullopt) << "a worker is left for the light ones";
+    queue.Done(heavy, 200ms);
+    EXPECT_EQ(queue.Next()->Connection, 3U);
+}
+
 TEST(TurnQueueTest, WhatIsDroppedNamesEveryWaitingConnectionOnce)
 {
     TurnQueue queue;
