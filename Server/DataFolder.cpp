@@ -8,16 +8,10 @@
 
 namespace Server
 {
-namespace
-{
-
-/// Whether this process, as the user that it runs as now, may write the file, or in the folder.
 bool MayWrite(const std::filesystem::path& path)
 {
     const int access = std::filesystem::is_directory(path) ? W_OK | X_OK : W_OK;
     return faccessat(AT_FDCWD, path.c_str(), access, AT_EACCESS) == 0;
-}
-
 }
 
 void PrepareDataFolder(const std::filesystem::path& file)

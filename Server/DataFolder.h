@@ -10,4 +10,7 @@ namespace Server
 /// written, or the database or its log is a folder.
 void PrepareDataFolder(const std::filesystem::path& file);
 
+/// Whether this process, as the user that it runs as now, may write the file, or in the folder.
+bool MayWrite(const std::filesystem::path& path);
+
 }

@@ -2,6 +2,7 @@
 
 #include "Server/Api.h"
 #include "Server/Backup.h"
+#include "Server/DataFolder.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -146,7 +147,14 @@ bool LocalServer::MarkPaid(const std::string& userId, const std::string& product
 std::filesystem::path LocalServer::BackUp(const std::filesystem::path& folder, std::stop_token stop)
 try
 {
-    std::filesystem::create_directories(folder);
+    std::error_code made;
+    if (!std::filesystem::create_directories(folder, made) && made)
+        throw std::runtime_error(fmt::format("the folder cannot be made ({}): make it, or choose another with "
+                                             "--backup-dir",
+                                             made.message()));
+    if (!MayWrite(folder))
+        throw std::runtime_error("the folder is read-only to the user that runs the back end: let that user write in "
+                                 "it, or choose another with --backup-dir");
     const auto moment = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     std::filesystem::path file = folder / fmt::format("server-{:%Y%m%dT%H%M%SZ}.db", moment);
     for (int another = 2; std::filesystem::exists(file) || std::filesystem::exists(Backup::Partial(file)); ++another)

@@ -119,6 +119,7 @@ TEST_F(ServerTest, ABackupThatCannotBeWrittenSaysWhyAndLeavesNothing)
     LogIn("device").Save("A", "kept");
     const auto backups = m_options.DataDir / "backups";
     std::filesystem::create_directories(backups);
+    std::filesystem::permissions(m_options.DataDir, std::filesystem::perms(0711));
     std::filesystem::permissions(backups, std::filesystem::perms(0555));
     std::string error;
     try
@@ -130,7 +131,8 @@ TEST_F(ServerTest, ABackupThatCannotBeWrittenSaysWhyAndLeavesNothing)
     {
         error = thrown.what();
     }
-    EXPECT_THAT(error, testing::HasSubstr("Cannot back up the saved games to " + backups.string()));
+    EXPECT_THAT(error, testing::HasSubstr("Cannot back up the saved games to " + backups.string() +
+                                          ": the folder is read-only to the user that runs the back end"));
     EXPECT_TRUE(std::filesystem::is_empty(backups));
     std::filesystem::permissions(backups, std::filesystem::perms::all);
 
