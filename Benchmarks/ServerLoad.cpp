@@ -597,7 +597,10 @@ public:
                     step = setUp(member);
                 }
                 catch (const std::exception&)
-                {}
+                {
+                    // A member that cannot set itself up takes no part.
+                    step = nullptr;
+                }
                 ++m_ready;
                 const auto until = Clock::now() + std::chrono::seconds(60);
                 while (step && m_running && Clock::now() < until)
@@ -644,6 +647,7 @@ std::unique_ptr<Client> LargeAccount(const BackEnd& backEnd, const std::string& 
     catch (const std::exception&)
     {
         // Refused: the account keeps what it may.
+        return owner;
     }
     return owner;
 }
