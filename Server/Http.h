@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <string>
 
 namespace Server
@@ -35,9 +34,6 @@ struct Response
     std::string Body;
     /// The connection is cut in place of the body.
     bool Broken = false;
-    /// How long the request kept its worker busy, its waits for other requests left out; left 0, the worker measures
-    /// its own time. Requests take turns by what they cost.
-    std::chrono::nanoseconds Cost{};
 };
 
 /// An answer of the form {"Error": reason}.

@@ -175,8 +175,9 @@ private:
             {
                 response = Refusal(Status::ServerError, "the request could not be carried out");
             }
-            // The handler may know better what the request cost, its wait for the database left out.
-            const auto cost = response.Cost.count() > 0 ? response.Cost : ThreadTime() - start;
+            // What the request cost its client's turns is the work done for it: its waits for the database, for the
+            // disk and for the processor are left out.
+            const auto cost = ThreadTime() - start;
             {
                 const std::scoped_lock lock(shared.Mutex);
                 shared.Queue.Done(*next, cost);

@@ -18,7 +18,6 @@ namespace
 {
 
 constexpr std::string_view BasePath = "/apple/dorvo";
-using Clock = std::chrono::steady_clock;
 
 /// Lets threads in in the order that they came. With a plain mutex, a worker that has just carried out a large save
 /// could take the database again for the next one before the worker that has waited with the game's request.
@@ -58,20 +57,13 @@ struct Core
 
     Response Serve(Request request)
     {
-        const auto start = Clock::now();
         if (!request.Path.starts_with(BasePath))
             return Refusal(Status::NotFound, "no such endpoint");
         request.Path.erase(0, BasePath.size());
         const ParsedBody body(request.Body);
         std::string().swap(request.Body);
-
-        const auto waits = Clock::now();
         const std::scoped_lock lock(Mutex);
-        // What the request costs, for its client's turns, is its own work: not its wait for the others'.
-        const auto waited = Clock::now() - waits;
-        Response response = ServeInTurn(request, body);
-        response.Cost = std::max(Clock::now() - start - waited, Clock::duration(1));
-        return response;
+        return ServeInTurn(request, body);
     }
 
     Response ServeInTurn(const Request& request, const ParsedBody& body)

@@ -99,10 +99,13 @@ TEST_F(ServerTest, ALongSaveIsTakenBesideACrowdOfShortRequests)
 
 TEST_F(ServerTest, TheGamesRequestGoesBeforeACrowdOfCostlyOnesWithOrWithoutSessions)
 {
-    // Each of the crowd's requests holds the database for 20 ms, one after the other, as a large load does.
+    // Each of the crowd's requests works for 20 ms, holding the database, as a large load does.
     m_server->SetFaultHook([](const RequestInfo& request) {
         if (request.Path == "/v1/init/" || request.Method == "GET")
-            std::this_thread::sleep_for(20ms);
+        {
+            for (const auto until = Clock::now() + 20ms; Clock::now() < until;)
+                continue;
+        }
         return Fault::None;
     });
     for (const bool sessions : {false, true})
