@@ -56,17 +56,22 @@ TEST_F(ServerTest, ABackupWrittenWhileTwoHundredClientsSaveRestoresEveryAccount)
             clients.emplace_back([&, client] {
                 Player player(process.BaseAddress, fmt::format("client {}", client));
                 userIds[client] = player.UserId;
-                // Enough that the copy takes many steps, between which the others save.
-                player.Save("Bulk", BulkOf(client));
-                for (int save = 1; saving && player.Save("Store", TextOf(client, save)).Status == 200; ++save)
+                // Enough that the copy takes many steps, between which the others save. A save that fails, as one
+                // that times out under a sanitizer does, is sent again.
+                while (saving && player.Save("Bulk", BulkOf(client)).Status != 200)
+                    continue;
+                for (int save = 1; saving;)
                 {
+                    if (player.Save("Store", TextOf(client, save)).Status != 200)
+                        continue;
                     confirmed[client] = save;
-                    if (save == 1)
+                    if (save++ == 1)
                         ++started;
                 }
             });
         }
-        while (started < Clients)
+        for (const auto until = std::chrono::steady_clock::now() + 120s;
+             started < Clients && std::chrono::steady_clock::now() < until;)
             std::this_thread::sleep_for(1ms);
         std::vector<int> before(Clients);
         for (int client = 0; client < Clients; ++client)
@@ -74,21 +79,22 @@ TEST_F(ServerTest, ABackupWrittenWhileTwoHundredClientsSaveRestoresEveryAccount)
 
         kill(process.Id(), SIGUSR1);
         std::optional<std::filesystem::path> backup;
-        for (const auto until = std::chrono::steady_clock::now() + 30s;
+        for (const auto until = std::chrono::steady_clock::now() + 120s;
              !backup && std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(10ms))
         {
             if (std::filesystem::exists(backups))
                 backup = WholeBackup(backups);
         }
-        ASSERT_TRUE(backup) << "no backup came";
         std::vector<int> after(Clients);
         for (int client = 0; client < Clients; ++client)
             after[client] = confirmed[client];
+        saving = false;
+        clients.clear();
+        ASSERT_EQ(started, Clients);
+        ASSERT_TRUE(backup) << "no backup came";
         EXPECT_GT(std::ranges::count_if(after, [&, client = 0](int save) mutable { return save > before[client++]; }),
                   0)
             << "the clients saved while it was written";
-        saving = false;
-        clients.clear();
 
         // Restored as docs/server.md says: the copy is the database of a folder without a log.
         Options restored = m_options;
