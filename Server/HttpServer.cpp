@@ -38,6 +38,8 @@ constexpr std::chrono::milliseconds AcceptRest{250};
 /// the rest of the stop, and a program's end after it, it is under a second.
 constexpr std::chrono::milliseconds StopWait{900};
 constexpr int LongBodyPlaces = 4;
+/// What a long body with a place must take in each stall time while another waits for a place.
+constexpr size_t LongBodyPace = 64 << 10;
 /// Answers being written beyond this make stalled readers give way.
 constexpr size_t AnswerMemory = 32 << 20;
 
@@ -201,7 +203,8 @@ class HttpServer::Listener final : public SessionOwner
 {
 public:
     Listener(int port, const Limits& limits, HttpServer::Handler handler)
-        : m_limits(limits), m_admission({MostConnections(limits), LongBodyPlaces, AnswerMemory, limits.Stalled})
+        : m_limits(limits),
+          m_admission({MostConnections(limits), LongBodyPlaces, AnswerMemory, limits.Stalled, LongBodyPace})
     {
         ErrorCode error;
         const Tcp::endpoint address(asio::ip::make_address(Loopback), static_cast<unsigned short>(port));
@@ -357,8 +360,14 @@ private:
             m_watching = false;
             if (error || m_stopping || !m_admission.AnyWaitsForPlace())
                 return;
+            // A body whose client has sent more than the pace, which the back end has not read yet, is slow only
+            // because the back end is.
             for (const uint64_t slow : m_admission.SlowBodies(Clock::now()))
-                CloseSession(slow);
+            {
+                if (const auto session = m_sessions.find(slow);
+                    session != m_sessions.end() && session->second->Arrived() < LongBodyPace)
+                    CloseSession(slow);
+            }
             GrantPlaces();
             WatchPlaces();
         });
