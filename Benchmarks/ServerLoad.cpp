@@ -1,8 +1,10 @@
+#include "Server/Database.h"
 #include "Server/LocalServer.h"
 #include "Tests/Support/RawHttp.h"
 #include "Tests/Support/ServerProcess.h"
 #include "Tests/Support/TemporaryFolder.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -34,7 +36,9 @@ using Tests::SendAll;
 class BackEnd
 {
 public:
-    BackEnd() : m_process(fmt::format("--data-dir '{}'", m_folder.Path()))
+    /// `prepare` is given the data directory before the back end starts on it.
+    explicit BackEnd(const std::function<void(const std::string&)>& prepare = {})
+        : m_process(((prepare ? prepare(m_folder.Path()) : void()), fmt::format("--data-dir '{}'", m_folder.Path())))
     {
         Origin = m_process.BaseAddress.substr(0, m_process.BaseAddress.find("/apple"));
         if (Origin.empty())
@@ -238,6 +242,7 @@ void ManyLargeSaves(benchmark::State& state)
         const BackEnd backEnd;
         const std::string body = nlohmann::json{{"Data", std::string((8 << 20) - 20, 'b')}}.dump();
         std::atomic<int> ready = 0;
+        std::atomic<int> refused = 0;
         std::vector<std::jthread> senders;
         for (int sender = 0; sender < Senders; ++sender)
         {
@@ -245,7 +250,15 @@ void ManyLargeSaves(benchmark::State& state)
                 Client player(backEnd, "player " + std::to_string(sender));
                 ++ready;
                 ready.wait(Senders + 1);
-                player.Post("/v1/data/RoleInfo", body);
+                // Read and parsed whole, then refused as more than a store may keep.
+                try
+                {
+                    player.Post("/v1/data/RoleInfo", body);
+                }
+                catch (const std::exception&)
+                {
+                    ++refused;
+                }
             });
         }
         while (ready < Senders)
@@ -254,6 +267,7 @@ void ManyLargeSaves(benchmark::State& state)
         ready.notify_all();
         const auto answers = GameRequests(backEnd);
         senders.clear();
+        state.counters["refused"] = refused.load();
         Report(state, backEnd, answers);
     }
 }
@@ -398,7 +412,7 @@ void ManyRanges(benchmark::State& state)
     {
         const BackEnd backEnd;
         Client owner(backEnd, "owner");
-        owner.Post("/v1/data/Large", nlohmann::json{{"Data", std::string(1 << 20, 'r')}}.dump());
+        owner.Post("/v1/data/Large", nlohmann::json{{"Data", std::string((1 << 20) - 2, 'r')}}.dump());
         std::string ranges = "Range: bytes=0-";
         for (int64_t count = 1; count < state.range(0); ++count)
             ranges += ",0-";
@@ -500,7 +514,7 @@ void NestedBodies(benchmark::State& state)
     }
 }
 
-/// 16 or 64 clients that ask for a full load of 8 MB and never read it.
+/// 16 or 64 clients that ask for a full load of 4 MB, as large as an account may be, and never read it.
 void FullLoadsNeverRead(benchmark::State& state)
 {
     for ([[maybe_unused]] auto _ : state)
@@ -509,7 +523,7 @@ void FullLoadsNeverRead(benchmark::State& state)
         Client owner(backEnd, "owner");
         for (int part = 0; part < 4; ++part)
             owner.Post(fmt::format("/v1/data/Part{}", part),
-                       nlohmann::json{{"Data", std::string(2'000'000, 'f')}}.dump());
+                       nlohmann::json{{"Data", std::string(1'000'000, 'f')}}.dump());
         std::vector<int> crowd;
         for (int64_t count = 0; count < state.range(0); ++count)
         {
@@ -581,6 +595,193 @@ void IdleChurn(benchmark::State& state)
     }
 }
 
+/// Saves stores of `text`'s kind under the token until the back end keeps no more, halving a store's size at each
+/// refusal: so an account is as large as the back end lets it be, whatever its limits.
+std::string FillAccount(const BackEnd& backEnd, const std::string& token, char kind)
+{
+    Client owner(backEnd, token);
+    int store = 0;
+    for (size_t size = 7 << 20; size >= 4096;)
+    {
+        try
+        {
+            owner.Post(fmt::format("/v1/data/Part{}", store), nlohmann::json{{"Data", std::string(size, kind)}}.dump());
+            ++store;
+        }
+        catch (const std::exception&)
+        {
+            size /= 2;
+        }
+    }
+    return owner.Session();
+}
+
+/// An account as large as the back end lets it be, of U+0001, which is stored as 1 byte and answered as 6; then one
+/// full load read at once, or with four more (1) that are never read.
+void ControlCharacters(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        const std::string session = FillAccount(backEnd, "controls", '\x01');
+        std::vector<int> unread;
+        for (int64_t count = 0; count < 4 * state.range(0); ++count)
+        {
+            unread.push_back(Connect(backEnd.Origin));
+            SendAll(unread.back(), RequestText("GET", "/v1/data/", session));
+        }
+        const int reader = Connect(backEnd.Origin);
+        const auto start = Clock::now();
+        SendAll(reader, RequestText("GET", "/v1/data/", session));
+        state.counters["status"] = ReadAnswer(reader);
+        state.counters["loadMs"] = Milliseconds(Clock::now() - start).count();
+        close(reader);
+        Report(state, backEnd, GameRequests(backEnd));
+        std::ranges::for_each(unread, close);
+    }
+}
+
+/// 20 readers that each read 256 KiB every 50 ms, so never stall, in a loop of full loads of an account as large as
+/// the back end lets it be.
+void SteadyReaders(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        const std::string session = FillAccount(backEnd, "plain", 'p');
+        state.counters["filledPeakMiB"] = backEnd.MiB("VmHWM");
+        std::atomic<bool> reading = true;
+        std::vector<std::jthread> readers;
+        for (int client = 0; client < 20; ++client)
+        {
+            readers.emplace_back([&] {
+                const int socket = Connect(backEnd.Origin);
+                const std::string ask = RequestText("GET", "/v1/data/", session);
+                std::array<char, 65536> chunk{};
+                while (reading && SendAll(socket, ask))
+                {
+                    // The answer's end is not looked for: the next request waits in the buffer, read in its turn.
+                    for (const auto until = Clock::now() + std::chrono::seconds(1); reading && Clock::now() < until;)
+                    {
+                        for (size_t taken = 0; taken < (256 << 10);)
+                        {
+                            const ssize_t size = recv(socket, chunk.data(), chunk.size(), MSG_DONTWAIT);
+                            if (size <= 0)
+                                break;
+                            taken += static_cast<size_t>(size);
+                        }
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    }
+                }
+                close(socket);
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const auto answers = GameRequests(backEnd);
+        reading = false;
+        readers.clear();
+        Report(state, backEnd, answers);
+    }
+}
+
+/// 100 new accounts, each saving a store of 1 MiB and loading it in a loop, fast, while the game makes its requests.
+void NewAccountsLoading(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        std::atomic<bool> loading = true;
+        std::vector<std::jthread> accounts;
+        const std::string store = nlohmann::json{{"Data", std::string((1 << 20) - 100, 'n')}}.dump();
+        std::atomic<int> saved = 0;
+        for (int account = 0; account < 100; ++account)
+        {
+            accounts.emplace_back([&, account] {
+                Client client(backEnd, fmt::format("new {}", account));
+                client.Post("/v1/data/Store", store);
+                ++saved;
+                while (loading)
+                    client.LoadAll();
+            });
+        }
+        while (saved < 100)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        state.counters["savedPeakMiB"] = backEnd.MiB("VmHWM");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const auto answers = GameRequests(backEnd);
+        loading = false;
+        accounts.clear();
+        Report(state, backEnd, answers);
+    }
+}
+
+/// A GET on a connection of its own: its status, and the milliseconds until it was read whole.
+std::pair<int, double> TimedGet(const BackEnd& backEnd, const std::string& path, const std::string& session,
+                                const std::string& method = "GET")
+{
+    const int socket = Connect(backEnd.Origin);
+    const auto start = Clock::now();
+    SendAll(socket, RequestText(method, path, session));
+    const int status = ReadAnswer(socket);
+    const double ms = Milliseconds(Clock::now() - start).count();
+    close(socket);
+    return {status, ms};
+}
+
+/// 1,000,000 orders of one account, as a database kept from before their bounds may hold them: 500,000 paid, then
+/// 500,000 shipped that no save has settled, or that saves have settled (1). Then its list of unsettled orders and a
+/// ship of all, each timed, and the game's requests.
+void MillionOrders(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd([&](const std::string& folder) {
+            const std::string file = folder + "/server.db";
+            const std::string userId = Server::Database(file, false).LogIn("kesto", "orders", true).UserId;
+            SQLite::Database sql(file, SQLite::OPEN_READWRITE);
+            sql.exec(
+                fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
+                            "INSERT INTO orders (id, user_id, item_id, product_id, price, state, settled) "
+                            "SELECT 'order-' || i, '{}', 'gems', 'dorvo.gems', 1, iif(i <= 500000, 1, 2), {} FROM n",
+                            userId, state.range(0)));
+        });
+        const std::string session = Client(backEnd, "orders").Session();
+        const auto [listed, listMs] = TimedGet(backEnd, "/v1/order/unsettled", session);
+        const auto [shipped, shipMs] = TimedGet(backEnd, "/v1/order/ship_all", session, "POST");
+        state.counters["unsettledStatus"] = listed;
+        state.counters["unsettledMs"] = listMs;
+        state.counters["shipAllStatus"] = shipped;
+        state.counters["shipAllMs"] = shipMs;
+        Report(state, backEnd, GameRequests(backEnd));
+    }
+}
+
+/// One client that sends a body of 8 MiB that is a flat list of 2.8 million empty objects, as an init, again and
+/// again, while the game makes its requests.
+void FlatBodies(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        std::atomic<bool> sending = true;
+        std::jthread sender([&] {
+            std::string flat = "[";
+            for (size_t value = 0; value < ((8 << 20) - 2) / 3; ++value)
+                flat += "{},";
+            flat.back() = ']';
+            httplib::Client client(backEnd.Origin);
+            client.set_keep_alive(true);
+            while (sending)
+                client.Post("/apple/dorvo/v1/init/", flat, "application/json");
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto answers = GameRequests(backEnd);
+        sending = false;
+        sender = {};
+        Report(state, backEnd, answers);
+    }
+}
+
 /// Threads that each run a client's loop until the crowd is dropped; each has set itself up before it returns.
 class Crowd
 {
@@ -632,26 +833,6 @@ private:
     std::vector<std::jthread> m_threads;
 };
 
-/// An account that keeps `bytes` of the character, or as much as the back end lets it keep, in stores that each fit
-/// in one body, for a client to load. U+0001 is one byte stored and six answered.
-std::unique_ptr<Client> LargeAccount(const BackEnd& backEnd, const std::string& token, size_t bytes, char fill = 'f')
-{
-    auto owner = std::make_unique<Client>(backEnd, token);
-    const size_t store = fill == '\x01' ? 1'300'000 : 8'000'000;
-    try
-    {
-        for (size_t part = 0; part * store < bytes; ++part)
-            owner->Post(fmt::format("/v1/data/Part{}", part),
-                        nlohmann::json{{"Data", std::string(std::min(bytes - part * store, store), fill)}}.dump());
-    }
-    catch (const std::exception&)
-    {
-        // Refused: the account keeps what it may.
-        return owner;
-    }
-    return owner;
-}
-
 void ReportPlayer(benchmark::State& state, const BackEnd& backEnd, const std::vector<double>& answers)
 {
     state.counters["loginMs"] = answers.at(0);
@@ -659,13 +840,14 @@ void ReportPlayer(benchmark::State& state, const BackEnd& backEnd, const std::ve
 }
 
 /// 100 connections that send `POST /v1/init/` back to back, which has no session, beside two clients that load an
-/// account of 32 MB of U+0001 again and again: the player's login has no session either.
+/// account as full as the back end lets it be of U+0001 again and again: the player's login has no
+/// session either.
 void SessionlessCrowd(benchmark::State& state)
 {
     for ([[maybe_unused]] auto _ : state)
     {
         const BackEnd backEnd;
-        const auto owner = LargeAccount(backEnd, "large", 32'000'000, '\x01');
+        FillAccount(backEnd, "large", '\x01');
         const Crowd loads(2, [&](int) {
             auto client = std::make_shared<Client>(backEnd, "large");
             return [client] { client->LoadAll(); };
@@ -693,23 +875,6 @@ void HonestSavers(benchmark::State& state)
         const Crowd savers(200, [&](int member) {
             auto client = std::make_shared<Client>(backEnd, fmt::format("saver {}", member));
             return [client, &save] { client->Post("/v1/data/Store", save); };
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        ReportPlayer(state, backEnd, GameRequests(backEnd));
-    }
-}
-
-/// 100 accounts that each keep 1 MiB and load it again and again.
-void AccountsLoading(benchmark::State& state)
-{
-    for ([[maybe_unused]] auto _ : state)
-    {
-        const BackEnd backEnd;
-        const std::string save = nlohmann::json{{"Data", std::string(1 << 20, 'a')}}.dump();
-        const Crowd loaders(100, [&](int member) {
-            auto client = std::make_shared<Client>(backEnd, fmt::format("loader {}", member));
-            client->Post("/v1/data/Store", save);
-            return [client] { client->LoadAll(); };
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         ReportPlayer(state, backEnd, GameRequests(backEnd));
@@ -761,13 +926,13 @@ void TricklingBodies(benchmark::State& state)
     }
 }
 
-/// SIGTERM while 8 clients load an account of 32 MB of U+0001 again and again.
+/// SIGTERM while 8 clients load an account as full as the back end lets it be of U+0001 again and again.
 void StopWhileLoading(benchmark::State& state)
 {
     for ([[maybe_unused]] auto _ : state)
     {
         BackEnd backEnd;
-        const auto owner = LargeAccount(backEnd, "large", 32'000'000, '\x01');
+        FillAccount(backEnd, "large", '\x01');
         std::optional<Crowd> loads(std::in_place, 8, [&](int) {
             auto client = std::make_shared<Client>(backEnd, "large");
             return [client] { client->LoadAll(); };
@@ -792,9 +957,13 @@ BENCHMARK(FullLoadsNeverRead)->Arg(16)->Arg(64)->Iterations(1)->Unit(benchmark::
 BENCHMARK(EndlessChunkHeads)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(NestedBodies)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(IdleChurn)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ControlCharacters)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SteadyReaders)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(NewAccountsLoading)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MillionOrders)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FlatBodies)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SessionlessCrowd)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(HonestSavers)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(AccountsLoading)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(TricklingBodies)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StopWhileLoading)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

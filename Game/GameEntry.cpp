@@ -13,7 +13,6 @@
 #include "Game/Net/GameNetManager.h"
 #include "Game/Purchase/PurchaseManager.h"
 #include "Game/Views/Main/LoadingTipsView.h"
-#include "Game/Views/Mine/MineView.h"
 
 namespace Game
 {
@@ -25,7 +24,7 @@ namespace
 class Answers : public GameQueries
 {
     bool IsGuiding() const override { return Player().GuideInfo && Player().GuideInfo->IsGuiding(); }
-    bool IsInMine() const override { return MinePresence::Get().IsInMine(); }
+    bool IsInMine() const override { return Player().IsInMine(); }
     std::string Word(std::string_view key) const override { return Configs::Word(key); }
 };
 

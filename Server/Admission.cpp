@@ -1,6 +1,7 @@
 #include "Server/Admission.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Server
 {
@@ -17,9 +18,10 @@ void Admission::Close(Id id)
         return;
     if (entry->second.HasPlace)
         --m_placesTaken;
-    m_answerMemory -= entry->second.Answer;
+    m_answerMemory -= entry->second.Answer + entry->second.Room;
     m_entries.erase(entry);
     std::erase(m_waiting, id);
+    std::erase_if(m_waitingForRoom, [&](const auto& waiting) { return waiting.first == id; });
 }
 
 void Admission::Waits(Id id, bool wasAnswered, Clock::time_point since)
@@ -141,12 +143,50 @@ std::vector<Admission::Id> Admission::GrantPlaces(const std::function<size_t(Id)
     return granted;
 }
 
-void Admission::Answers(Id id, size_t bytes, Clock::time_point now)
+bool Admission::HasRoomFor(size_t bytes) const
+{
+    return m_answerMemory == 0 || m_answerMemory + bytes <= m_bounds.AnswerMemory;
+}
+
+bool Admission::AskAnswerRoom(Id id, size_t bytes)
+{
+    const auto entry = m_entries.find(id);
+    if (entry == m_entries.end())
+        return false;
+    m_answerMemory -= std::exchange(entry->second.Room, 0);
+    std::erase_if(m_waitingForRoom, [&](const auto& waiting) { return waiting.first == id; });
+    if (m_waitingForRoom.empty() && HasRoomFor(bytes))
+    {
+        entry->second.Room = bytes;
+        m_answerMemory += bytes;
+        return true;
+    }
+    m_waitingForRoom.emplace_back(id, bytes);
+    return false;
+}
+
+std::vector<std::pair<Admission::Id, size_t>> Admission::GrantAnswerRooms()
+{
+    std::vector<std::pair<Id, size_t>> granted;
+    while (!m_waitingForRoom.empty() && HasRoomFor(m_waitingForRoom.front().second))
+    {
+        const auto [id, bytes] = m_waitingForRoom.front();
+        m_waitingForRoom.pop_front();
+        m_entries.at(id).Room = bytes;
+        m_answerMemory += bytes;
+        granted.emplace_back(id, bytes);
+    }
+    return granted;
+}
+
+void Admission::Answers(Id id, size_t bytes, Clock::time_point now, bool mustArrive)
 {
     if (const auto entry = m_entries.find(id); entry != m_entries.end())
     {
-        m_answerMemory += bytes - entry->second.Answer;
+        m_answerMemory += bytes;
+        m_answerMemory -= entry->second.Answer + std::exchange(entry->second.Room, 0);
         entry->second.Answer = bytes;
+        entry->second.MustArrive = mustArrive && bytes > 0;
         entry->second.AnswerMoved = now;
     }
 }
@@ -167,15 +207,16 @@ std::vector<Admission::Id> Admission::AnswersThatGiveWay(Id fresh, Clock::time_p
     std::vector<std::pair<Clock::time_point, Id>> stalled;
     for (const auto& [id, entry] : m_entries)
     {
-        if (id != fresh && entry.Answer > 0 && entry.AnswerMoved <= now - m_bounds.Stalled)
+        if (id != fresh && entry.Answer > 0 && !entry.MustArrive && entry.AnswerMoved <= now - m_bounds.Stalled)
             stalled.emplace_back(entry.AnswerMoved, id);
     }
     std::ranges::sort(stalled);
     std::vector<Id> giveWay;
     size_t memory = m_answerMemory;
+    const size_t wanted = m_waitingForRoom.empty() ? 0 : m_waitingForRoom.front().second;
     for (const auto& [moved, id] : stalled)
     {
-        if (memory <= m_bounds.AnswerMemory)
+        if (memory + wanted <= m_bounds.AnswerMemory)
             break;
         memory -= m_entries.at(id).Answer;
         giveWay.push_back(id);

@@ -62,12 +62,24 @@ public:
     /// is read before one that stalls.
     std::vector<Id> GrantPlaces(const std::function<size_t(Id)>& arrived);
 
-    void Answers(Id id, size_t bytes, Clock::time_point now);
+    /// Room among the answers' memory for an answer of this many bytes, before it is made: held for it now, when the
+    /// answers held and the room held for others leave enough, or when nothing is held at all (so that an answer
+    /// larger than all the memory goes alone); otherwise it waits in line, behind those that came first, whoever reads
+    /// slowly. Room that it held before is given back first.
+    bool AskAnswerRoom(Id id, size_t bytes);
+    /// The answers that waited and now have room, first come first, with the bytes now held for them.
+    std::vector<std::pair<Id, size_t>> GrantAnswerRooms();
+    bool AnyWaitsForAnswerRoom() const { return !m_waitingForRoom.empty(); }
+
+    /// Its answer is made, and holds this many bytes until it is written; they take the place of the room held for it.
+    /// One that must arrive, as a ship's, never gives way.
+    void Answers(Id id, size_t bytes, Clock::time_point now, bool mustArrive = false);
     void AnswerMoved(Id id, Clock::time_point now);
     void Answered(Id id);
-    /// While answers hold too much memory, those whose readers stalled give way, the longest stalled first; never
-    /// `fresh`, the answer just made.
+    /// While answers hold too much memory, or another waits for room, those whose readers stalled give way, the
+    /// longest stalled first, until there is room; never `fresh`, the answer just made, nor one that must arrive.
     std::vector<Id> AnswersThatGiveWay(Id fresh, Clock::time_point now) const;
+    /// What the answers hold, and the room held for those being made.
     size_t AnswerMemory() const { return m_answerMemory; }
 
 private:
@@ -82,12 +94,18 @@ private:
         Clock::time_point PaceFrom;
         size_t PaceBytes = 0;
         size_t Answer = 0;
+        bool MustArrive = false;
         Clock::time_point AnswerMoved;
+        /// Held for an answer that is being made.
+        size_t Room = 0;
     };
+
+    bool HasRoomFor(size_t bytes) const;
 
     Bounds m_bounds;
     std::map<Id, Entry> m_entries;
     std::deque<Id> m_waiting;
+    std::deque<std::pair<Id, size_t>> m_waitingForRoom;
     int m_placesTaken = 0;
     size_t m_answerMemory = 0;
 };

@@ -18,6 +18,14 @@ using Json = nlohmann::json;
 constexpr size_t LongestDataName = 128;
 /// Far more than a player buys between two saves, and few enough that a save is answered at once.
 constexpr size_t MostSettledAtOnce = 1000;
+/// An answer this small needs no room among the answers' memory: the game's own full load is some 20 kB.
+constexpr size_t SmallAnswer = 64 << 10;
+
+/// The load is to be asked again once this many bytes are held for its answer.
+struct NeedsRoom
+{
+    size_t Bytes;
+};
 
 struct Refused : std::runtime_error
 {
@@ -35,6 +43,15 @@ struct Call
     std::string Subject;
     std::string UserId;
     Calls Speaks;
+    /// What is held for the answer among the answers' memory.
+    size_t Room;
+
+    /// A large answer is made only once room is held for it, so that the answers together keep to their memory.
+    void ExpectRoom(size_t bytes) const
+    {
+        if (bytes > SmallAnswer && bytes > Room)
+            throw NeedsRoom{bytes};
+    }
 
     /// A text member of the body.
     std::string Text(const char* key) const
@@ -115,6 +132,7 @@ Json Auth(const Call& call)
 // One damaged save must not keep the account from loading the others.
 Json LoadAllData(const Call& call)
 {
+    call.ExpectRoom(call.Data.LoadAllSize(call.UserId));
     Json texts = Json::object();
     for (auto& [name, text] : call.Data.LoadAll(call.UserId))
         texts[Carriable(name)] = Carriable(std::move(text));
@@ -123,6 +141,7 @@ Json LoadAllData(const Call& call)
 
 Json LoadData(const Call& call)
 {
+    call.ExpectRoom(call.Data.LoadSize(call.UserId, call.Subject));
     if (auto text = call.Data.Load(call.UserId, call.Subject))
         return {{"Key", call.Subject}, {"Data", Carriable(std::move(*text))}};
     // As a store cleared by saving an empty text is, so that a 404 is never read as "nothing saved" where it was a
@@ -276,13 +295,16 @@ std::optional<std::string> Match(std::string_view pattern, std::string_view path
     return std::string(path.substr(star, path.size() - before.size() - after.size()));
 }
 
-/// How deep a body's arrays and objects may nest; the game's go three deep. Deeper ones are refused before they are
-/// parsed, for each level costs memory.
+/// How deep a body's arrays and objects may nest, and how many values it may hold; the game's go three deep, and its
+/// largest, a save of every store that changed with the orders that it settles, holds some 30 texts and at most 1,000
+/// order ids. Others are refused before they are parsed, for each level and each value costs memory.
 constexpr int DeepestBody = 32;
+constexpr size_t MostValues = 16 << 10;
 
-bool IsTooDeep(std::string_view text)
+std::optional<std::string> ShapeFault(std::string_view text)
 {
     int depth = 0;
+    size_t values = 1;
     bool inText = false;
     for (size_t at = 0; at < text.size(); ++at)
     {
@@ -295,62 +317,121 @@ bool IsTooDeep(std::string_view text)
         else if (c == '"')
             inText = true;
         else if ((c == '[' || c == '{') && ++depth > DeepestBody)
-            return true;
+            return "the body nests too deeply";
         else if (c == ']' || c == '}')
             --depth;
+        // Each value after the first of an array or an object follows a comma, and each container holds one more.
+        if (!inText && (c == ',' || c == '[' || c == '{') && ++values > MostValues)
+            return fmt::format("the body holds more than {} values", MostValues);
     }
-    return false;
+    return std::nullopt;
+}
+
+const Route* FindRoute(const Request& request, Calls calls, std::string& subject)
+{
+    for (const Route& route : Routes)
+    {
+        const auto matched = Match(route.Pattern, request.Path);
+        if (matched && route.Method == request.Method && (route.Since != Calls::WithSettling || calls == route.Since))
+        {
+            subject = *matched;
+            return &route;
+        }
+    }
+    return nullptr;
 }
 
 }
 
 struct ParsedBody::Value
 {
+    const Route* Taken = nullptr;
+    std::string Subject;
     Json Body;
-    bool TooDeep = false;
+    std::optional<Response> Refused;
 };
 
-ParsedBody::ParsedBody(const std::string& text) : m_value(std::make_unique<Value>())
+ParsedBody::ParsedBody(const Request& request, Calls calls) : m_value(std::make_unique<Value>())
 {
-    m_value->TooDeep = IsTooDeep(text);
-    if (!m_value->TooDeep && !text.empty())
-        m_value->Body = Json::parse(text, nullptr, false);
+    m_value->Taken = FindRoute(request, calls, m_value->Subject);
+    if (!m_value->Taken)
+        m_value->Refused = Refusal(Status::NotFound, "no such endpoint");
+    // No endpoint that is asked with GET reads a body.
+    else if (request.Method != "POST" || request.Body.empty())
+        return;
+    else if (const auto fault = ShapeFault(request.Body))
+        m_value->Refused = Refusal(Status::BadRequest, *fault);
+    else
+        m_value->Body = Json::parse(request.Body, nullptr, false);
 }
 
 ParsedBody::~ParsedBody() = default;
 
-Response Answer(const Request& request, const ParsedBody& body, Database& database,
-                const std::vector<PurchaseItem>& items, Calls calls)
+const std::optional<Response>& ParsedBody::Refused() const
+{
+    return m_value->Refused;
+}
+
+struct Outcome::Value
+{
+    Json Answer;
+};
+
+Outcome::Outcome(Response response, std::unique_ptr<Value> answer)
+    : m_response(std::move(response)), m_value(std::move(answer))
+{}
+
+Outcome::Outcome(Outcome&&) noexcept = default;
+
+Outcome::~Outcome() = default;
+
+Response Outcome::Write() &&
+{
+    if (m_value)
+    {
+        // Anything else that a damaged disk has left no UTF-8 is answered as near as it can be, not refused for ever.
+        m_response.Body = m_value->Answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+        m_value.reset();
+    }
+    return std::move(m_response);
+}
+
+Outcome Answer(const Request& request, const ParsedBody& body, Database& database,
+               const std::vector<PurchaseItem>& items, Calls calls)
 try
 {
-    for (const Route& route : Routes)
-    {
-        const auto subject = Match(route.Pattern, request.Path);
-        if (!subject || route.Method != request.Method || (route.Since == Calls::WithSettling && calls != route.Since))
-            continue;
-        const auto userId = route.Needs == Access::Session ? database.FindUser(request.SessionId) : "";
-        if (!userId)
-            return Refusal(Status::Unauthorized, "no such session");
-        // Anything else that a damaged disk has left no UTF-8 is answered as near as it can be, not refused for ever.
-        if (body.Get().TooDeep)
-            return Refusal(Status::BadRequest, "the body nests too deeply");
-        const Json answer = route.Endpoint({database, items, body.Get().Body, *subject, *userId, calls});
-        return {Status::Ok, answer.dump(-1, ' ', false, Json::error_handler_t::replace)};
-    }
-    return Refusal(Status::NotFound, "no such endpoint");
+    if (body.Refused())
+        return Outcome(*body.Refused());
+    const Route& route = *body.Get().Taken;
+    const auto userId = route.Needs == Access::Session ? database.FindUser(request.SessionId) : "";
+    if (!userId)
+        return Outcome(Refusal(Status::Unauthorized, "no such session"));
+    auto answer = std::make_unique<Outcome::Value>();
+    answer->Answer =
+        route.Endpoint({database, items, body.Get().Body, body.Get().Subject, *userId, calls, request.AnswerRoom});
+    // A ship's answer is the only word of what it delivered.
+    return Outcome({.MustArrive = route.Endpoint == ShipOrder || route.Endpoint == ShipAllOrders}, std::move(answer));
+}
+catch (const NeedsRoom& room)
+{
+    return Outcome(Response{.WantsRoom = room.Bytes});
 }
 catch (const Refused& refused)
 {
-    return Refusal(refused.Code, refused.what());
+    return Outcome(Refusal(refused.Code, refused.what()));
 }
 catch (const OverLimit& over)
 {
-    return Refusal(Status::TooLarge, over.what());
+    return Outcome(Refusal(Status::TooLarge, over.what()));
+}
+catch (const TooMany& many)
+{
+    return Outcome(Refusal(Status::TooManyRequests, many.what()));
 }
 catch (const std::exception& error)
 {
     fmt::print(stderr, "The back end could not carry out a request: {}\n", error.what());
-    return Refusal(Status::ServerError, "the request could not be carried out");
+    return Outcome(Refusal(Status::ServerError, "the request could not be carried out"));
 }
 
 }

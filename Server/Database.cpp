@@ -1,6 +1,7 @@
 #include "Server/Database.h"
 
 #include "Server/DataFolder.h"
+#include "Server/SavedText.h"
 #include "Server/Secrets.h"
 #include "Server/WriteAheadLog.h"
 
@@ -11,6 +12,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <iterator>
 #include <string>
 
@@ -135,6 +137,21 @@ void ExpectUsedColumns(SQLite::Database& sql, int version)
         throw std::runtime_error(fmt::format("it is not the back end's, for it lacks {}", fmt::join(missing, ", ")));
 }
 
+/// answered_size(text): what the text takes in an answer, so that the limits are known without reading every text.
+void AnsweredSizeOf(sqlite3_context* context, int, sqlite3_value** values)
+{
+    const auto* bytes = static_cast<const char*>(sqlite3_value_blob(values[0]));
+    const auto size = static_cast<size_t>(sqlite3_value_bytes(values[0]));
+    sqlite3_result_int64(context, static_cast<sqlite3_int64>(AnsweredSize({bytes ? bytes : "", bytes ? size : 0})));
+}
+
+/// A kept copy, which a full load leaves out.
+bool IsKeptCopy(const std::string& name)
+{
+    constexpr std::string_view Suffix = Database::KeptCopySuffix;
+    return name.ends_with(Suffix) || name.find(std::string(Suffix) + ".") != std::string::npos;
+}
+
 void Prepare(SQLite::Database& sql, bool durable)
 {
     sql.exec("PRAGMA locking_mode = EXCLUSIVE");
@@ -161,7 +178,8 @@ void Prepare(SQLite::Database& sql, bool durable)
 
 }
 
-Database::Database(const std::filesystem::path& file, bool durable) : m_file(file)
+Database::Database(const std::filesystem::path& file, bool durable, const AccountLimits& limits)
+    : m_file(file), m_limits(limits)
 {
     try
     {
@@ -172,6 +190,8 @@ Database::Database(const std::filesystem::path& file, bool durable) : m_file(fil
         if (sqlite3_db_readonly(m_sql->getHandle(), "main") == 1)
             throw std::runtime_error(
                 "the file is read-only to the user that runs the back end: let that user write it");
+        sqlite3_create_function_v2(m_sql->getHandle(), "answered_size", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   AnsweredSizeOf, nullptr, nullptr, nullptr);
         Prepare(*m_sql, durable);
         m_identity = Identify();
     }
@@ -212,26 +232,32 @@ void Database::Commit(SQLite::Transaction& transaction) const
     transaction.commit();
 }
 
-Database::Holdings Database::HoldingsOf(const std::string& userId)
+const Database::Holdings& Database::HoldingsOf(const std::string& userId)
 {
     if (const auto known = m_holdings.find(userId); known != m_holdings.end())
         return known->second;
     Holdings held;
-    for (const auto& row : Run(*m_sql, "SELECT name, length(CAST(text AS BLOB)) FROM saves WHERE user_id = ?", userId))
+    for (const auto& row : Run(*m_sql, "SELECT name, answered_size(text) FROM saves WHERE user_id = ?", userId))
     {
         const size_t size = std::stoull(row.at(1));
         held.Sizes[row.at(0)] = size;
         held.Bytes += size;
     }
-    return held;
+    return m_holdings[userId] = std::move(held);
 }
 
-void Database::ExpectWithinLimits(size_t names, size_t bytes)
+void Database::ExpectWithinLimits(const Holdings& after, const Holdings& before) const
 {
-    if (names > MostNames || bytes > MostBytes)
-        throw OverLimit(fmt::format("an account keeps at most {} stores and {} MiB, and this would make {} stores and "
-                                    "{:.1f} MiB",
-                                    MostNames, MostBytes >> 20, names, static_cast<double>(bytes) / (1 << 20)));
+    const size_t names = after.Sizes.size();
+    const bool within = names <= m_limits.Names && after.Bytes <= m_limits.Bytes;
+    // An account that holds more from before the limits may still save what makes it no larger, or it could never
+    // save again.
+    if (within || (names <= before.Sizes.size() && after.Bytes <= before.Bytes))
+        return;
+    throw OverLimit(fmt::format("an account keeps at most {} stores and {} MiB as they are answered, and this would "
+                                "make {} stores and {:.1f} MiB",
+                                m_limits.Names, m_limits.Bytes >> 20, names,
+                                static_cast<double>(after.Bytes) / (1 << 20)));
 }
 
 Database::~Database() = default;
@@ -260,9 +286,10 @@ std::optional<std::string> Database::FindUser(const std::string& sessionId)
 void Database::Save(const std::string& userId, const std::string& name, const std::string& text)
 {
     SQLite::Transaction whole(*m_sql);
-    Holdings held = HoldingsOf(userId);
+    const Holdings& before = HoldingsOf(userId);
+    Holdings held = before;
     Write(userId, name, text, held);
-    ExpectWithinLimits(held.Sizes.size(), held.Bytes);
+    ExpectWithinLimits(held, before);
     Commit(whole);
     m_holdings[userId] = std::move(held);
 }
@@ -279,9 +306,15 @@ void Database::Write(const std::string& userId, const std::string& name, const s
             held.Bytes -= copy->second;
         held.Sizes.erase(older, after);
     }
+    const size_t answered = AnsweredSize(text);
+    // A text kept from before the limits may be replaced by one no larger.
+    if (answered > m_limits.StoreBytes && answered > held.Sizes[name])
+        throw OverLimit(fmt::format("a store's text takes at most {} MiB as it is answered, and that of {} would take "
+                                    "{:.1f} MiB",
+                                    m_limits.StoreBytes >> 20, name, static_cast<double>(answered) / (1 << 20)));
     size_t& size = held.Sizes[name];
-    held.Bytes += text.size() - size;
-    size = text.size();
+    held.Bytes += answered - size;
+    size = answered;
     Run(*m_sql, "INSERT INTO saves VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET text = excluded.text", userId, name,
         text);
 }
@@ -302,8 +335,45 @@ std::map<std::string, std::string> Database::LoadAll(const std::string& userId)
     return texts;
 }
 
+size_t Database::LoadAllSize(const std::string& userId)
+{
+    size_t size = std::string_view(R"({"AllData":{}})").size();
+    for (const auto& [name, answered] : HoldingsOf(userId).Sizes)
+    {
+        if (!IsKeptCopy(name))
+            size += AnsweredSize(name) + answered + 2;
+    }
+    return size;
+}
+
+size_t Database::LoadSize(const std::string& userId, const std::string& name)
+{
+    const auto& sizes = HoldingsOf(userId).Sizes;
+    const auto text = sizes.find(name);
+    return std::string_view(R"({"Key":,"Data":})").size() + AnsweredSize(name) +
+           (text == sizes.end() ? 2 : text->second);
+}
+
+void Database::ExpectOrderAllowed(const std::string& userId)
+{
+    const auto now = std::chrono::steady_clock::now();
+    auto [pace, isNew] = m_orderPace.try_emplace(userId, OrderPace{.Counted = now});
+    const double regained = std::chrono::duration<double>(now - pace->second.Counted) / OrderPause;
+    pace->second.Left = std::min<double>(OrdersAtOnce, pace->second.Left + regained);
+    pace->second.Counted = now;
+    if (pace->second.Left < 1)
+        throw TooMany(fmt::format("an account makes at most {} orders at once, then one each {} s", OrdersAtOnce,
+                                  OrderPause.count()));
+    const Rows open =
+        Run(*m_sql, "SELECT count(*) FROM orders WHERE user_id = ? AND state IN (?, ?)", userId, Pending, Paid);
+    if (std::stoull(open.at(0).at(0)) >= MostOpenOrders)
+        throw TooMany(fmt::format("an account has at most {} orders that have not shipped", MostOpenOrders));
+    pace->second.Left -= 1;
+}
+
 Order Database::CreateOrder(const std::string& userId, const PurchaseItem& item)
 {
+    ExpectOrderAllowed(userId);
     Order order{RandomHex(16), userId, item};
     SQLite::Transaction whole(*m_sql);
     Run(*m_sql,
@@ -328,8 +398,8 @@ std::vector<Order> Database::Unsettled(const std::string& userId)
     std::vector<Order> orders;
     for (const auto& row : Run(*m_sql,
                                "SELECT id, item_id, product_id, price, state, settled FROM orders "
-                               "WHERE user_id = ? AND state = ? AND settled = 0 ORDER BY number",
-                               userId, Finished))
+                               "WHERE user_id = ? AND state = ? AND settled = 0 ORDER BY number LIMIT ?",
+                               userId, Finished, MostListedOrders))
         orders.push_back(OrderOf(userId, row));
     return orders;
 }
@@ -338,18 +408,19 @@ void Database::SaveAll(const std::string& userId, const std::map<std::string, st
                        const std::vector<std::string>& settledOrderIds)
 {
     // Each name is a store of its own, so these alone may be too many, whatever else the account keeps.
-    size_t bytes = 0;
+    Holdings alone;
     for (const auto& [name, text] : texts)
-        bytes += text.size();
-    ExpectWithinLimits(texts.size(), bytes);
+        alone.Bytes += alone.Sizes[name] = text.size();
+    ExpectWithinLimits(alone, {});
     SQLite::Transaction whole(*m_sql);
-    Holdings held = HoldingsOf(userId);
+    const Holdings& before = HoldingsOf(userId);
+    Holdings held = before;
     for (const auto& [name, text] : texts)
         Write(userId, name, text, held);
     for (const std::string& orderId : settledOrderIds)
         Run(*m_sql, "UPDATE orders SET settled = ? WHERE user_id = ? AND id = ? AND state = ? AND settled = 0",
             SettledBySave, userId, orderId, Finished);
-    ExpectWithinLimits(held.Sizes.size(), held.Bytes);
+    ExpectWithinLimits(held, before);
     Commit(whole);
     m_holdings[userId] = std::move(held);
 }
@@ -389,11 +460,14 @@ bool Database::MarkPaid(const std::string& userId, const std::string& productId)
 std::vector<std::string> Database::Ship(const std::string& userId, const std::optional<std::string>& orderId)
 {
     // A game that does not settle keeps its own record of what it granted, so what it is shipped is settled now.
+    // The answer names exactly what this call shipped, so what is beyond the list's bound ships at the next call.
     const char* finish = "UPDATE orders SET state = ?, settled = (SELECT settles = 0 FROM accounts WHERE user_id = ?) "
-                         "WHERE user_id = ? AND state = ? AND (? OR id = ?) RETURNING item_id";
+                         "WHERE number IN (SELECT number FROM orders WHERE user_id = ? AND state = ? AND (? OR id = ?) "
+                         "ORDER BY number LIMIT ?) RETURNING item_id";
     std::vector<std::string> itemIds;
     SQLite::Transaction whole(*m_sql);
-    for (const auto& row : Run(*m_sql, finish, Finished, userId, userId, Paid, int{!orderId}, orderId.value_or("")))
+    for (const auto& row :
+         Run(*m_sql, finish, Finished, userId, userId, Paid, int{!orderId}, orderId.value_or(""), MostListedOrders))
         itemIds.push_back(row[0]);
     Commit(whole);
     return itemIds;

@@ -13,6 +13,7 @@ enum class Status
     NotFound = 404,
     Conflict = 409,
     TooLarge = 413,
+    TooManyRequests = 429,
     UriTooLong = 414,
     HeadTooLarge = 431,
     ServerError = 500,
@@ -26,6 +27,8 @@ struct Request
     std::string Path;
     std::string SessionId;
     std::string Body;
+    /// The bytes held for it among the answers' memory, once it has waited for them.
+    size_t AnswerRoom = 0;
 };
 
 struct Response
@@ -34,6 +37,11 @@ struct Response
     std::string Body;
     /// The connection is cut in place of the body.
     bool Broken = false;
+    /// Not answered yet: it is to be asked again, with no body, once this many bytes are held for it among the answers'
+    /// memory. Only a request that reads no body may want room.
+    size_t WantsRoom = 0;
+    /// It tells of a change that the client must hear of, as a ship does, so it never gives way to other answers.
+    bool MustArrive = false;
 };
 
 /// An answer of the form {"Error": reason}.

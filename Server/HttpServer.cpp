@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace Server
@@ -40,8 +41,9 @@ constexpr std::chrono::milliseconds StopWait{900};
 constexpr int LongBodyPlaces = 4;
 /// What a long body with a place must take in each stall time while another waits for a place.
 constexpr size_t LongBodyPace = 64 << 10;
-/// Answers being written beyond this make stalled readers give way.
-constexpr size_t AnswerMemory = 32 << 20;
+/// What the answers of all connections hold at most: a large one waits for room within it before it is made, and
+/// readers that stalled give way to one that waits. The largest full load of an account fits almost four times.
+constexpr size_t AnswerMemory = 16 << 20;
 
 /// The program around the back end needs descriptors too, the game its files and its own requests: connections
 /// take at most half of them, so that clients alone never fill the table.
@@ -67,7 +69,8 @@ std::chrono::nanoseconds ThreadTime()
 class WorkerPool
 {
 public:
-    using Answered = std::function<void(uint64_t connection, Response response)>;
+    /// `again` is the request without its body, for one that wants room before it is answered.
+    using Answered = std::function<void(uint64_t connection, Response response, Request again)>;
 
     WorkerPool(int workers, HttpServer::Handler handler, Answered answered)
         : m_shared(std::make_shared<Shared>(std::move(handler), std::move(answered)))
@@ -167,6 +170,7 @@ private:
                     return;
                 ++shared.Busy;
             }
+            Request again{next->What.Method, next->What.Path, next->What.SessionId, {}};
             const auto start = ThreadTime();
             Response response;
             try
@@ -185,7 +189,7 @@ private:
                 shared.Queue.Done(*next, cost);
                 --shared.Busy;
                 if (shared.Answer)
-                    shared.Answer(next->Connection, std::move(response));
+                    shared.Answer(next->Connection, std::move(response), std::move(again));
             }
             shared.Wake.notify_all();
         }
@@ -218,12 +222,13 @@ public:
         Accept();
         try
         {
-            m_workers.emplace(limits.Workers, std::move(handler), [this](uint64_t connection, Response response) {
-                asio::post(m_io, [this, connection, response = std::move(response)]() mutable {
-                    if (const auto session = m_sessions.find(connection); session != m_sessions.end())
-                        Session(session->second)->Answer(std::move(response));
+            m_workers.emplace(
+                limits.Workers, std::move(handler), [this](uint64_t connection, Response response, Request again) {
+                    asio::post(m_io,
+                               [this, connection, response = std::move(response), again = std::move(again)]() mutable {
+                                   Answered(connection, std::move(response), std::move(again));
+                               });
                 });
-            });
             m_poller = std::thread([this] { m_io.run(); });
         }
         catch (const std::system_error& error)
@@ -248,6 +253,9 @@ public:
             Ignore(m_acceptor.close(ignored));
             m_acceptRest.cancel();
             m_watch.cancel();
+            m_answerWatch.cancel();
+            for (const auto& [connection, request] : std::exchange(m_waitingForRoom, {}))
+                CloseSession(connection);
             for (const Session& session : Sessions())
                 session->Stop();
             // A write under way keeps to its own deadline, so the stop's comes from here.
@@ -287,6 +295,67 @@ private:
         for (const auto& [id, session] : m_sessions)
             sessions.push_back(session);
         return sessions;
+    }
+
+    void Answered(uint64_t connection, Response response, Request again)
+    {
+        const auto session = m_sessions.find(connection);
+        if (session == m_sessions.end())
+            return;
+        if (response.WantsRoom > 0)
+            return WaitForRoom(connection, std::move(again), response.WantsRoom);
+        if (response.MustArrive)
+            m_mustArrive.insert(connection);
+        Session(session->second)->Answer(std::move(response));
+    }
+
+    /// A large answer is made once room is held for it among the answers' memory; till then its request waits here,
+    /// holding no worker.
+    void WaitForRoom(uint64_t connection, Request again, size_t bytes)
+    {
+        if (m_stopping)
+            return CloseSession(connection);
+        if (m_admission.AskAnswerRoom(connection, bytes))
+        {
+            again.AnswerRoom = bytes;
+            return m_workers->Push({connection, std::move(again), false});
+        }
+        m_waitingForRoom[connection] = std::move(again);
+        WatchAnswers();
+    }
+
+    void GrantAnswerRooms()
+    {
+        if (m_stopping)
+            return;
+        for (const auto& [connection, bytes] : m_admission.GrantAnswerRooms())
+        {
+            const auto waiting = m_waitingForRoom.find(connection);
+            if (waiting == m_waitingForRoom.end())
+                continue;
+            Request again = std::move(waiting->second);
+            m_waitingForRoom.erase(waiting);
+            again.AnswerRoom = bytes;
+            m_workers->Push({connection, std::move(again), false});
+        }
+    }
+
+    /// While an answer waits for room, those whose readers stalled give way.
+    void WatchAnswers()
+    {
+        if (m_watchingAnswers || m_stopping)
+            return;
+        m_watchingAnswers = true;
+        m_answerWatch.expires_after(m_limits.Stalled / 2);
+        m_answerWatch.async_wait([this](const ErrorCode& error) {
+            m_watchingAnswers = false;
+            if (error || m_stopping || !m_admission.AnyWaitsForAnswerRoom())
+                return;
+            for (const uint64_t stalled : m_admission.AnswersThatGiveWay(0, Clock::now()))
+                CloseSession(stalled);
+            GrantAnswerRooms();
+            WatchAnswers();
+        });
     }
 
     void CloseSession(uint64_t id)
@@ -411,10 +480,14 @@ private:
         m_admission.ReleasePlace(session.Id());
         // An answer under way, a refusal too, is not cut to make room for a new connection.
         m_admission.Serves(session.Id());
-        m_admission.Answers(session.Id(), bytes, Clock::now());
+        const bool mustArrive = bytes > 0 && m_mustArrive.contains(session.Id());
+        if (bytes == 0)
+            m_mustArrive.erase(session.Id());
+        m_admission.Answers(session.Id(), bytes, Clock::now(), mustArrive);
         for (const uint64_t stalled : m_admission.AnswersThatGiveWay(session.Id(), Clock::now()))
             CloseSession(stalled);
         GrantPlaces();
+        GrantAnswerRooms();
     }
 
     void AnswerMoved(HttpSession& session) override { m_admission.AnswerMoved(session.Id(), Clock::now()); }
@@ -423,7 +496,10 @@ private:
     {
         m_admission.Close(session.Id());
         m_sessions.erase(session.Id());
+        m_waitingForRoom.erase(session.Id());
+        m_mustArrive.erase(session.Id());
         GrantPlaces();
+        GrantAnswerRooms();
         NoteEnd();
     }
 
@@ -437,14 +513,20 @@ private:
     asio::steady_timer m_acceptRest{m_io};
     asio::steady_timer m_watch{m_io};
     asio::steady_timer m_stopCut{m_io};
+    asio::steady_timer m_answerWatch{m_io};
     // Only the thread of m_io touches these.
     std::map<uint64_t, Session> m_sessions;
     Admission m_admission;
     uint64_t m_lastId = 0;
     bool m_watching = false;
+    bool m_watchingAnswers = false;
     bool m_stopping = false;
     /// Set by the thread that stops the listener.
     bool m_stopped = false;
+    /// Requests whose answers wait for room, without their bodies.
+    std::map<uint64_t, Request> m_waitingForRoom;
+    /// Connections whose answer must arrive, until it has been written.
+    std::set<uint64_t> m_mustArrive;
 
     std::mutex m_mutex;
     std::condition_variable m_ended;

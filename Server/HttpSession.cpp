@@ -303,6 +303,9 @@ void HttpSession::WriteSome()
         if (!self->m_serializer->is_done())
             return self->WriteSome();
         self->m_serializer.reset();
+        // Assigning a new answer would keep the written body's memory: a string keeps its capacity when it takes a
+        // short one, and every connection would hold its largest answer for as long as it stays open.
+        std::string().swap(self->m_answer.body());
         self->m_answer = {};
         self->m_wasAnswered = true;
         self->m_owner.Answers(*self, 0);

@@ -51,7 +51,8 @@ private:
 struct Core
 {
     explicit Core(const Options& options)
-        : Items(ReadPurchaseItems(options.ShopTable)), Data(options.DataDir / "server.db", options.Durable),
+        : Items(ReadPurchaseItems(options.ShopTable)),
+          Data(options.DataDir / "server.db", options.Durable, options.Accounts),
           Speaks(options.Settles ? Calls::WithSettling : Calls::FirstOnly)
     {}
 
@@ -60,30 +61,34 @@ struct Core
         if (!request.Path.starts_with(BasePath))
             return Refusal(Status::NotFound, "no such endpoint");
         request.Path.erase(0, BasePath.size());
-        const ParsedBody body(request.Body);
+        const ParsedBody body(request, Speaks);
         std::string().swap(request.Body);
-        const std::scoped_lock lock(Mutex);
-        return ServeInTurn(request, body);
-    }
+        if (body.Refused())
+            return *body.Refused();
 
-    Response ServeInTurn(const Request& request, const ParsedBody& body)
-    {
-        if (Stopped)
-            return Refusal(Status::ServerError, "the back end is stopping");
-        const Fault fault = Hook ? Hook({++RequestCount, request.Method, request.Path}) : Fault::None;
-        switch (fault)
+        Fault fault = Fault::None;
+        std::optional<Outcome> outcome;
         {
-        case Fault::Refused: return {.Broken = true};
-        case Fault::ServerError: return Refusal(Status::ServerError, "injected fault");
-        case Fault::TooLarge: return Refusal(Status::TooLarge, "injected fault");
-        case Fault::NotFound: return Refusal(Status::NotFound, "injected fault");
-        case Fault::Conflict: return Refusal(Status::Conflict, "injected fault");
-        case Fault::Garbage: return {.Body = "<html>\xff{"};
-        case Fault::AnswerLost:
-        case Fault::None: break;
+            const std::scoped_lock lock(Mutex);
+            if (Stopped)
+                return Refusal(Status::ServerError, "the back end is stopping");
+            fault = Hook ? Hook({++RequestCount, request.Method, request.Path}) : Fault::None;
+            switch (fault)
+            {
+            case Fault::Refused: return {.Broken = true};
+            case Fault::ServerError: return Refusal(Status::ServerError, "injected fault");
+            case Fault::TooLarge: return Refusal(Status::TooLarge, "injected fault");
+            case Fault::NotFound: return Refusal(Status::NotFound, "injected fault");
+            case Fault::Conflict: return Refusal(Status::Conflict, "injected fault");
+            case Fault::Garbage: return {.Body = "<html>\xff{"};
+            case Fault::AnswerLost:
+            case Fault::None: break;
+            }
+            outcome.emplace(Answer(request, body, Data, Items, Speaks));
         }
-        Response response = Answer(request, body, Data, Items, Speaks);
-        response.Broken = fault == Fault::AnswerLost;
+        // Written once the database is let go, for a full load takes longer to write than to read.
+        Response response = std::move(*outcome).Write();
+        response.Broken = fault == Fault::AnswerLost && response.WantsRoom == 0;
         return response;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Server/Database.h"
 #include "Server/HttpServer.h"
 
 #include <filesystem>
@@ -25,6 +26,8 @@ struct Options
     bool Settles = true;
     /// What the server spends at most; tests make it smaller.
     Server::Limits Limits;
+    /// What one account may keep; tests of a game against a back end of another make make it larger.
+    AccountLimits Accounts;
 };
 
 /// What can go wrong with one request.

@@ -33,6 +33,21 @@ bool IsUtf8(std::string_view bytes)
     return true;
 }
 
+size_t AnsweredSize(std::string_view text)
+{
+    constexpr size_t Quotes = 2;
+    if (!IsUtf8(text))
+        return Quotes + NotUtf8.size() + 4 * ((text.size() + 2) / 3);
+    size_t size = Quotes;
+    for (const char c : text)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool shortEscape = c == '"' || c == '\\' || c == '\b' || c == '\f' || c == '\n' || c == '\r' || c == '\t';
+        size += shortEscape ? 2 : byte < 0x20 ? 6 : 1;
+    }
+    return size;
+}
+
 std::string Carriable(std::string text)
 {
     if (IsUtf8(text))

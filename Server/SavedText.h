@@ -13,6 +13,10 @@ bool IsUtf8(std::string_view bytes);
 /// every byte and that no JSON reader takes, so that the game shows it as unreadable and can keep it aside whole.
 std::string Carriable(std::string text);
 
+/// The bytes that the carriable form of a text takes in an answer, as a JSON string with its quotes. A control
+/// character stored as one byte is answered as six ("\u0001"), so the limits count these rather than what is stored.
+size_t AnsweredSize(std::string_view text);
+
 /// What begins the carriable form of a text that is not UTF-8; its bytes in base64 follow.
 constexpr std::string_view NotUtf8 = "Not UTF-8, in base64: ";
 

@@ -19,9 +19,8 @@ namespace
 {
 
 constexpr int FramesBetweenUploads = 2;
-/// The pause after a failed upload doubles with each failure in a row, up to the longest.
-constexpr double FirstPauseMilliseconds = 1000;
-constexpr double LongestPauseMilliseconds = 8000;
+/// Of real time, so that it passes while the game stands still.
+constexpr double RetryMilliseconds = 1000;
 
 Task<int> TrySaveAsync(std::string dataName, std::string text)
 {
@@ -195,7 +194,6 @@ Task<> DataUploader::PostSettlementAsync()
             for (const auto& [dataName, text] : texts)
                 journal.Confirmed(dataName, text);
             Forget(settles);
-            m_pause = FirstPauseMilliseconds;
             break;
         }
         if (status == HttpStatus::ContentTooLarge && !texts.empty())
@@ -273,9 +271,7 @@ Task<bool> DataUploader::DropNeedlessAsync(std::vector<std::string> settles)
 Task<> DataUploader::PauseAfterFailureAsync()
 {
     HoldGame();
-    const double pause = m_pause;
-    m_pause = std::min(m_pause * 2, LongestPauseMilliseconds);
-    co_await Delay(pause, TimeBase::Real);
+    co_await Delay(RetryMilliseconds, TimeBase::Real);
 }
 
 void DataUploader::Forget(const std::vector<std::string>& orderIds)
@@ -309,8 +305,6 @@ void DataUploader::OnNoticeOpened()
 
 void DataUploader::ReleaseGame()
 {
-    if (m_failing)
-        m_pause = FirstPauseMilliseconds;
     m_failing = false;
     Clock::Get().SetTimeScale(GetTimeScale());
     Screens().CloseView<NetTipsView>();

@@ -46,7 +46,7 @@ private:
     void LeaveOut(std::string dataName, OrderedMap<std::string, std::string>& texts);
     /// Drops the orders that the back end does not list as waiting for their goods; answers whether there were any.
     Task<bool> DropNeedlessAsync(std::vector<std::string> settles);
-    /// Holds play behind the network notice, for longer after each failure in a row.
+    /// Holds play behind the network notice until the next try.
     Task<> PauseAfterFailureAsync();
     /// Once for each store in a session: the back end refuses its text as too large, and the rest are saved.
     void TellTooLarge(const std::string& dataName);
@@ -64,7 +64,6 @@ private:
     bool m_grantOpen = false;
     /// Stores that hold goods of an order that cannot be settled: they stay off the back end for the session.
     std::set<std::string> m_heldBack;
-    double m_pause = 1000;
     std::set<std::string> m_toldTooLarge;
     bool m_stopped = false;
     bool m_posting = false;

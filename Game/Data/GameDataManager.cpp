@@ -234,12 +234,6 @@ Task<bool> GameDataManager::GMClearAllGameDataAsync()
     co_return cleared;
 }
 
-void GameDataManager::OnPropChanged()
-{
-    HeroInfo->HeroPropInfo.RefreshHeroProp();
-    Events().Broadcast(GameDataEvents::COMBAT_CHANGED);
-}
-
 void GameDataManager::OnProgressChanged()
 {
     ActivityInfo->UpdateActivityInfo();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Engine/Core/Maths.h"
 #include "Engine/Core/OrderedMap.h"
 #include "Framework/Runtime/GameModule.h"
 #include "Game/Data/PlayerStores.h"
 #include "Game/Data/SourceCodes.h"
+#include "Game/Data/Types/ResIcon.h"
 #include "Game/Data/Types/ResourceType.h"
 
 namespace Game::inline Data
@@ -52,6 +54,26 @@ public:
     void ReportGetAssets(int /*id*/, double /*count*/, int /*pathType*/) {}
     void ReportUseAssets(int /*id*/, double /*count*/, int /*pathType*/) {}
 
+    /// By the id of an asset: the names of its icon and of its quality's frame.
+    ResIcon GetResIcon(int rewardType) const { return GetItemIcon(rewardType); }
+    ResIcon GetItemIcon(int id) const;
+
+    /// A quality that is not 1 to 6 counts as 1.
+    std::string GetQualityIcon(int quality) const;
+    std::string GetQualityName(int quality) const;
+    Color GetQualityColor(int quality) const;
+
+    /// The stores note every item the player comes to own; common ones are left out. The pop-ups that show the list
+    /// clear it when they close.
+    void AddNewItems(int id);
+    const std::vector<int>& GetNewItems() const { return m_newItems; }
+    void ClearNewItems() { m_newItems.clear(); }
+
+    /// From the mine screen's opening until it has closed. The audio module keeps the growth sound silent then.
+    void EnterMine() { m_isInMine = true; }
+    void ExitMine() { m_isInMine = false; }
+    bool IsInMine() const { return m_isInMine; }
+
     /// What the debug reset and a store started afresh leave on the back end: the next load starts the store anew.
     static const std::string ClearedText;
 
@@ -89,12 +111,15 @@ private:
     /// In the data directory, one file for each store: the latest. Answers where it went, for the log.
     static std::string KeepOnDevice(const std::string& dataName, const std::string& text);
     void OnLocalDataChanged(const std::string& dataName);
+    /// Recomputes the hero's stats, sounds the growth and tells the combat value, whatever screens are open.
     void OnPropChanged();
     void OnProgressChanged();
     void CatchUpDays();
     void CatchUpSixClocks();
 
     Ref<DataUploader> m_uploader;
+    std::vector<int> m_newItems;
+    bool m_isInMine = false;
 };
 
 inline GameDataManager& Player()

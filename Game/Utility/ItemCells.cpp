@@ -5,7 +5,6 @@
 #include "Game/Data/Hero/RoleInfo.h"
 #include "Game/Data/Items/GearInfo.h"
 #include "Game/Utility/RewardTexts.h"
-#include "Game/Views/Common/ItemLooks.h"
 
 namespace Game::inline Utility::CommonUtils
 {
@@ -35,7 +34,7 @@ Binding GetSkillViewData(int skillId)
 {
     const SkillConfig& skill = *Tables().GetSkill(skillId);
     return Bind()
-        .Image("IconBgImg", Looks().GetQualityIcon(skill.Quality))
+        .Image("IconBgImg", Player().GetQualityIcon(skill.Quality))
         .Image("IconImg", skill.Icon2)
         .Show("PartnerItemBtn", false)
         .Show("EquipGameObj", false)

@@ -1,8 +1,8 @@
 #include "Game/Utility/ItemUtils.h"
 
 #include "Game/Configs/GameConfigManager.h"
+#include "Game/Data/GameDataManager.h"
 #include "Game/Utility/BigNumbers.h"
-#include "Game/Views/Common/ItemLooks.h"
 
 namespace Game::inline Utility::ItemUtils
 {
@@ -11,7 +11,7 @@ Binding BuildData(const Reward& reward, bool isSummon, bool notImg)
 {
     const AssetsConfig& asset = *Tables().GetAsset(reward.Id);
     Binding cell;
-    cell.Image("IconBgImg", reward.Type == RewardType::Relic ? "ui_bg_15" : Looks().GetQualityIcon(asset.Quality))
+    cell.Image("IconBgImg", reward.Type == RewardType::Relic ? "ui_bg_15" : Player().GetQualityIcon(asset.Quality))
         .Image("IconImg", asset.Icon)
         .Text("CountTxt", CommonUtils::DoubleToString(reward.Count))
         .Show("_NotImg", notImg);

@@ -1,7 +1,5 @@
-#include "Server/Database.h"
 #include "Server/HttpServer.h"
 #include "Tests/Server/ServerTest.h"
-#include <fmt/format.h>
 
 namespace Server
 {
@@ -122,44 +120,6 @@ TEST_F(ServerTest, ABadRequestChangesNothing)
     for (const auto& [path, body, status] : cases)
         EXPECT_EQ(player.PostText(path, body).Status, status) << path.substr(0, 40) << ' ' << body.substr(0, 40);
     EXPECT_EQ(player.AllData(), Json({{"A", "kept"}}));
-}
-
-}
-
-namespace Server
-{
-
-TEST_F(ServerTest, AnAccountKeepsABoundedNumberOfStoresAndBytes)
-{
-    Player player = LogIn("device");
-    Json many = Json::object();
-    for (size_t name = 0; name <= Database::MostNames; ++name)
-        many[fmt::format("S{}", name)] = "x";
-    const Reply tooMany = player.Post("/v1/data/", {{"Data", many}});
-    EXPECT_EQ(tooMany.Status, 413);
-    EXPECT_THAT(tooMany.Body.value("Error", ""), testing::HasSubstr("at most 1000 stores"));
-    EXPECT_EQ(player.AllData(), Json::object());
-
-    many.erase("S0");
-    ASSERT_EQ(player.Post("/v1/data/", {{"Data", many}}).Status, 200);
-    EXPECT_EQ(player.Save("Another", "x").Status, 413) << "one store beyond the limit";
-    EXPECT_EQ(player.Save("S1", "replaced").Status, 200) << "a store that is kept already";
-
-    Player large = LogIn("large");
-    const std::string seven(7 << 20, 'b');
-    for (int store = 0; store < 4; ++store)
-        ASSERT_EQ(large.Save(fmt::format("L{}", store), seven).Status, 200);
-    const Reply tooLarge = large.Save("L4", seven);
-    EXPECT_EQ(tooLarge.Status, 413);
-    EXPECT_THAT(tooLarge.Body.value("Error", ""), testing::HasSubstr("32 MiB"));
-    EXPECT_FALSE(large.AllData().contains("L4"));
-    EXPECT_EQ(large.Save("L3", "smaller").Status, 200);
-    EXPECT_EQ(large.Save("L4", seven).Status, 200) << "once the account holds less";
-    // A kept copy replaces the store's older ones, which then count no more.
-    const std::string three(3 << 20, 'c');
-    EXPECT_EQ(large.Save("L0.unreadable.20250101", three).Status, 200);
-    EXPECT_EQ(large.Save("L0.unreadable", three).Status, 200);
-    EXPECT_EQ(large.Save("L1.unreadable", three).Status, 413);
 }
 
 }

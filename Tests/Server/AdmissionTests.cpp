@@ -114,4 +114,40 @@ TEST(AdmissionTest, StalledAnswersGiveWayOnlyWhileAnswersHoldTooMuch)
     EXPECT_EQ(admission.AnswerMemory(), 600U);
 }
 
+TEST(AdmissionTest, ALargeAnswerWaitsForRoomInTurnWhoeverReadsAndAStalledReaderGivesWayButNeverAShip)
+{
+    Admission admission(Small());
+    for (const Admission::Id id : {1, 2, 3, 4, 5})
+        admission.Open(id, Start);
+    EXPECT_TRUE(admission.AskAnswerRoom(1, 600));
+    admission.Answers(1, 500, Start);
+    EXPECT_EQ(admission.AnswerMemory(), 500U) << "the answer made takes the place of the room held for it";
+    EXPECT_FALSE(admission.AskAnswerRoom(2, 600)) << "beyond the memory";
+    EXPECT_FALSE(admission.AskAnswerRoom(3, 100)) << "in line behind the first that waits, though it would fit";
+    EXPECT_TRUE(admission.AnyWaitsForAnswerRoom());
+    EXPECT_TRUE(admission.GrantAnswerRooms().empty());
+
+    // A reader that goes on reading keeps its answer, however slowly; one that stalls gives way to those that wait.
+    admission.AnswerMoved(1, Start + 150ms);
+    EXPECT_TRUE(admission.AnswersThatGiveWay(0, Start + 300ms).empty());
+    EXPECT_THAT(admission.AnswersThatGiveWay(0, Start + 400ms), ElementsAre(1));
+    admission.Answers(4, 300, Start, true);
+    EXPECT_THAT(admission.AnswersThatGiveWay(0, Start + 400ms), ElementsAre(1)) << "a ship's answer never gives way";
+
+    admission.Answered(1);
+    using Granted = std::pair<Admission::Id, size_t>;
+    EXPECT_THAT(admission.GrantAnswerRooms(), ElementsAre(Granted(2, 600), Granted(3, 100)));
+    EXPECT_EQ(admission.AnswerMemory(), 1000U) << "the ship's answer, and the room held";
+    admission.Answered(4);
+    admission.Close(2);
+    admission.Close(3);
+    EXPECT_EQ(admission.AnswerMemory(), 0U) << "a closed connection gives back the room held for it";
+
+    // An answer larger than all the memory goes once nothing else is held.
+    EXPECT_TRUE(admission.AskAnswerRoom(5, 5000));
+    EXPECT_FALSE(admission.AskAnswerRoom(4, 10));
+    admission.Close(5);
+    EXPECT_THAT(admission.GrantAnswerRooms(), ElementsAre(Granted(4, 10)));
+}
+
 }

@@ -1,17 +1,24 @@
 // What hostile or broken clients do to the player beside them. The load itself (memory,
 // how fast, how long a stop takes) is measured in Benchmarks/ServerLoad.cpp.
+#include "Server/Database.h"
 #include "Tests/Server/ServerTest.h"
 
 #include <fmt/format.h>
 
+#include <array>
 #include <atomic>
 #include <future>
 #include <thread>
+
+#include <sys/socket.h>
 
 namespace Server
 {
 namespace
 {
+
+/// What an account may keep, as the back end is made.
+const AccountLimits Kept;
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -24,12 +31,13 @@ constexpr std::chrono::milliseconds Promptly = 3s;
 constexpr std::chrono::milliseconds Promptly = 1s;
 #endif
 
-/// An account whose full load is 8 MB, and clients that each ask for it and never read the answer.
+/// An account as large as one may be, and clients that each ask for its full load and never read the answer.
 std::vector<std::unique_ptr<RawClient>> FullLoadsNeverRead(const std::string& baseAddress, int clients)
 {
     Player owner(baseAddress, "large");
-    for (int part = 0; part < 4; ++part)
-        EXPECT_EQ(owner.Save(fmt::format("Part{}", part), std::string(2'000'000, 'f')).Status, 200);
+    const std::string largest(Kept.StoreBytes - 2, 'f');
+    for (size_t part = 0; part < Kept.Bytes / Kept.StoreBytes; ++part)
+        EXPECT_EQ(owner.Save(fmt::format("Part{}", part), largest).Status, 200);
     std::vector<std::unique_ptr<RawClient>> readers;
     for (int count = 0; count < clients; ++count)
     {
@@ -37,6 +45,40 @@ std::vector<std::unique_ptr<RawClient>> FullLoadsNeverRead(const std::string& ba
         readers.back()->Send(RequestText("GET", "/v1/data/", owner.SessionId));
     }
     return readers;
+}
+
+/// Reads one answer at a steady pace, 256 KiB every 50 ms, so that it never stalls; answers its status and the length
+/// of its body, or 0 when it did not come whole within the time.
+std::pair<int, size_t> ReadSteadily(int socket, std::chrono::seconds within)
+{
+    std::string received;
+    const auto until = Clock::now() + within;
+    size_t headEnd = std::string::npos;
+    size_t length = 0;
+    while (Clock::now() < until && (headEnd == std::string::npos || received.size() < headEnd + 4 + length))
+    {
+        for (size_t taken = 0; taken < (256 << 10);)
+        {
+            std::array<char, 65536> chunk{};
+            const ssize_t size = recv(socket, chunk.data(), std::min(chunk.size(), (256 << 10) - taken), MSG_DONTWAIT);
+            if (size == 0)
+                return {0, 0};
+            if (size < 0)
+                break;
+            taken += static_cast<size_t>(size);
+            received.append(chunk.data(), static_cast<size_t>(size));
+        }
+        if (headEnd == std::string::npos)
+        {
+            headEnd = received.find("\r\n\r\n");
+            const size_t at = received.find("Content-Length: ");
+            length = at < headEnd && headEnd != std::string::npos ? std::stoul(received.substr(at + 16)) : 0;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    if (headEnd == std::string::npos || received.size() < headEnd + 4 + length)
+        return {0, 0};
+    return {std::stoi(received.substr(received.find(' ') + 1)), length};
 }
 
 const std::string SaveHead = "POST /apple/dorvo/v1/data/A HTTP/1.1\r\nHost: a\r\n";
@@ -211,7 +253,7 @@ TEST_F(ServerTest, LongSavesBeyondTheirPlacesAreAllTakenThoughTheyWaitForTheWork
         {
             savers.emplace_back([&, saver] {
                 Player player(m_server->BaseAddress(), fmt::format("saver {}", saver));
-                saved += player.Save("Large", std::string(2'000'000, 'l')).Status == 200 ? 1 : 0;
+                saved += player.Save("Large", std::string(1'000'000, 'l')).Status == 200 ? 1 : 0;
             });
         }
     }
@@ -364,6 +406,40 @@ TEST_F(ServerTest, FullLoadsThatAreNeverReadDoNotHoldUpThePlayer)
     const auto crowd = FullLoadsNeverRead(m_server->BaseAddress(), 16);
     std::this_thread::sleep_for(100ms);
     EXPECT_LT(PlayerWaits(m_server->BaseAddress()), Promptly);
+}
+
+TEST_F(ServerTest, SteadyReadersOfTheLargestLoadsWaitTheirTurnAndEachHasItWhole)
+{
+    // A reader pauses 50 ms at most; a stall is made longer than a machine slowed by the sanitizers may take between
+    // two writes, so that only the wait for room is tried.
+    m_server.reset();
+    m_options.Limits.Stalled = 1s;
+    m_server.emplace(m_options);
+    Player owner(m_server->BaseAddress(), "large");
+    const std::string largest(Kept.StoreBytes - 2, 'f');
+    for (size_t part = 0; part < Kept.Bytes / Kept.StoreBytes; ++part)
+        ASSERT_EQ(owner.Save(fmt::format("Part{}", part), largest).Status, 200);
+    const size_t whole = owner.Get("/v1/data/").Body.dump().size();
+    std::vector<std::pair<int, size_t>> answers(20);
+    {
+        std::vector<std::jthread> readers;
+        for (auto& answer : answers)
+        {
+            readers.emplace_back([&] {
+                const int socket = Connect(m_server->BaseAddress());
+                Tests::SendAll(socket, RequestText("GET", "/v1/data/", owner.SessionId));
+                answer = ReadSteadily(socket, 30s);
+                close(socket);
+            });
+        }
+        std::this_thread::sleep_for(200ms);
+        EXPECT_LT(PlayerWaits(m_server->BaseAddress()), Promptly);
+    }
+    for (const auto& [status, length] : answers)
+    {
+        EXPECT_EQ(status, 200);
+        EXPECT_EQ(length, whole) << "none gave way, for none stalled";
+    }
 }
 
 TEST_F(ServerTest, AnAnsweredConnectionKeepsItsPlaceOverOnesThatNeverSentAnything)

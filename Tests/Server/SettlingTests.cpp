@@ -227,14 +227,15 @@ TEST_F(SettlingTest, AnOrderNamedOverAndOverIsLookedUpOnceAndTheListIsBounded)
     Player player = LogIn("device");
     SaySettles(player, "device");
     const std::string shipped = Shipped(player, "gems");
-    EXPECT_EQ(SaveAll(player, {{"Wallet", "440"}}, Json(std::vector<std::string>(200'000, shipped))).Status, 200);
+    EXPECT_EQ(SaveAll(player, {{"Wallet", "440"}}, Json(std::vector<std::string>(10'000, shipped))).Status, 200);
     EXPECT_THAT(Unsettled(player), IsEmpty());
 
     std::vector<std::string> many;
     for (int order = 0; order <= 1000; ++order)
         many.push_back(fmt::format("order {}", order));
-    const Reply refused = SaveAll(player, {{"Wallet", "1"}}, Json(many));
-    EXPECT_EQ(refused.Status, 400);
+    EXPECT_EQ(SaveAll(player, {{"Wallet", "1"}}, Json(many)).Status, 400) << "too many different orders";
+    // Each value costs memory once parsed, so such a body is refused before it is.
+    EXPECT_EQ(SaveAll(player, {{"Wallet", "2"}}, Json(std::vector<std::string>(200'000, shipped))).Status, 400);
     EXPECT_EQ(player.AllData().at("Wallet"), "440");
 }
 

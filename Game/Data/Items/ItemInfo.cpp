@@ -1,7 +1,6 @@
 #include "Game/Data/Items/ItemInfo.h"
 
 #include "Game/Data/GameDataManager.h"
-#include "Game/Views/Common/ItemLooks.h"
 
 #include <algorithm>
 
@@ -64,7 +63,7 @@ ItemData& ItemInfo::AddCopies(int id, int count, int pathType)
 {
     ItemData& item = m_items.At(id);
     if (!item.IsOwned())
-        Looks().AddNewItems(id);
+        Player().AddNewItems(id);
     item.Count = ToInt(static_cast<double>(item.Count) + count);
     Player().ReportGetAssets(id, count, pathType);
     return item;

@@ -9,7 +9,6 @@
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/ItemUtils.h"
 #include "Game/Views/Activities/ActivityTime.h"
-#include "Game/Views/Common/ItemLooks.h"
 #include "Game/Views/Common/MsgPopView.h"
 
 #include <algorithm>
@@ -65,7 +64,7 @@ Binding TaskRow(const TaskData* task)
 {
     const QuestConfig& quest = *task->QuestConfig;
     const int progress = std::min(ProgressOf(*task), quest.Max);
-    const ResIcon icon = Looks().GetItemIcon(quest.Asset);
+    const ResIcon icon = Player().GetItemIcon(quest.Asset);
     return Bind()
         .Serial(task->Id)
         .Text("TaskNameTxt", Format("{0} ({1}/{2})", quest.Title, progress, quest.Max))

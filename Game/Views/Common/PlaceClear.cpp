@@ -3,6 +3,7 @@
 #include "Engine/Animation/Rig.h"
 #include "Engine/Animation/RigGraphic.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/Graphics/Text.h"
 #include "Engine/UI/Layout/LayoutSystem.h"
 #include "Game/BattleLogic/Actors/DorvoRoleActor.h"
@@ -19,6 +20,9 @@ namespace
 
 constexpr const char* Backdrop = "UIMask";
 constexpr const char* Banner = "CombatChangeView";
+
+/// A lost run's hoard opens while the defeat tip plays, below it: the tip is read through the hoard's backdrop.
+constexpr const char* DefeatTip = "_LoseTipsGameObj";
 
 /// Between the strip and what it keeps clear of.
 constexpr float Gap = 8;
@@ -66,8 +70,31 @@ Rect Whole(const SceneObject& piece, const SceneObject& root)
     return rect;
 }
 
-/// A piece as large as the screen is a backdrop or a frame around others, and its children are looked at instead.
-/// Any other piece counts with what sticks out of it, such as a dialog's ribbon and close button.
+void CollectRead(const SceneObject& node, const SceneObject& root, std::vector<Rect>& rects);
+
+/// A list passes through its viewport: only what is read of it there counts.
+void CollectList(const SceneObject& list, const SceneObject& root, std::vector<Rect>& rects)
+{
+    const Rect viewport = list.GetComponent<ScrollView>()->Viewport().BoundsIn(root);
+    std::vector<Rect> read;
+    CollectRead(list, root, read);
+    for (const Rect& rect : read)
+    {
+        if (const Rect seen = rect.Intersection(viewport); !seen.IsEmpty())
+            rects.push_back(seen);
+    }
+}
+
+/// Holds a list and takes no touches itself, as a page's content or the well around its list does.
+bool HoldsList(const SceneObject& piece)
+{
+    const Ref<Graphic> graphic = piece.GetComponent<Graphic>();
+    return !(graphic && graphic->TouchTarget) && piece.GetComponentInChildren<ScrollView>();
+}
+
+/// A piece as large as the screen is a backdrop or a frame around others, and its children are looked at instead; so
+/// is a piece around a list, whose viewport is room but for what is read in it. Any other piece counts with what sticks
+/// out of it, such as a dialog's ribbon and close button.
 void Collect(const SceneObject& node, const SceneObject& root, int depth, std::vector<Rect>& rects)
 {
     for (const SceneObject* child : node.Children())
@@ -80,7 +107,11 @@ void Collect(const SceneObject& node, const SceneObject& root, int depth, std::v
                 Collect(*child, root, depth - 1, rects);
             continue;
         }
-        if (IsRead(*child))
+        if (child->GetComponent<ScrollView>())
+            CollectList(*child, root, rects);
+        else if (HoldsList(*child))
+            Collect(*child, root, depth, rects);
+        else if (IsRead(*child))
             rects.push_back(Whole(*child, root));
     }
 }
@@ -102,6 +133,22 @@ Rect Drawn(const SceneObject& actor, const SceneObject& root)
     return rect;
 }
 
+/// The defeat tip's words where they rest, since its clip grows them from a sliver. The clip only scales and fades.
+void CollectTip(const SceneObject& tip, const SceneObject& root, std::vector<Rect>& rects)
+{
+    const Affine toRoot = root.LocalToScreen().Inverse() * tip.LocalToScreen();
+    for (const SceneObject* show : tip.Children())
+    {
+        if (!show->IsActive())
+            continue;
+        std::vector<Rect> read;
+        CollectRead(*show, *show, read);
+        const Affine rest = toRoot * Affine::From(show->LocalPosition(), 0, {1, 1});
+        for (const Rect& rect : read)
+            rects.push_back(rest * rect);
+    }
+}
+
 /// A screen of another layer is not kept clear of whole, since it may fill the screen: only what is read there is.
 /// That is a small piece that takes touches or holds text (a button with its caption, a portrait, an icon), any text,
 /// and the hero as drawn. Larger pieces are panels and backdrops, looked inside.
@@ -114,6 +161,11 @@ void CollectRead(const SceneObject& node, const SceneObject& root, std::vector<R
         if (child->GetComponent<DorvoRoleActor>())
         {
             rects.push_back(Drawn(*child, root));
+            continue;
+        }
+        if (child->Name == DefeatTip)
+        {
+            CollectTip(*child, root, rects);
             continue;
         }
         const Ref<Graphic> graphic = child->GetComponent<Graphic>();
@@ -164,6 +216,8 @@ Taken Find(const UIView& view)
             Collect(other->Node(), other->Node(), Depth, taken.Popups);
         else if (other->GetLayer() >= readFrom)
             CollectRead(other->Node(), other->Node(), taken.Pieces);
+        else if (const Ref<SceneObject> tip = other->Node().Find(DefeatTip); tip && tip->IsActiveInHierarchy())
+            CollectTip(*tip, other->Node(), taken.Pieces);
     }
     return taken;
 }
@@ -196,9 +250,12 @@ void PlaceClear(const UIView& view, SceneObject& strip, float preferredY, bool s
         for (const Rect& rect : *rects)
             all.push_back(&rect);
     }
+    // A strip that touches the screen's edge looks cut off there.
     const auto inside = [&](Vec2 place) {
-        return Vec2{std::clamp(place.x, -half.x, std::max(half.x - size.x, -half.x)),
-                    std::clamp(place.y, -half.y, std::max(half.y - size.y, -half.y))};
+        const Vec2 low = Gap - half;
+        const Vec2 high = half - Gap - size;
+        return Vec2{std::clamp(place.x, low.x, std::max(high.x, low.x)),
+                    std::clamp(place.y, low.y, std::max(high.y, low.y))};
     };
 
     // Off the pop-ups first, then least covered of the screens below, then nearest to where it prefers to be.

@@ -4,7 +4,6 @@
 #include "Game/Data/GameDataManager.h"
 #include "Game/Data/Items/GearInfo.h"
 #include "Game/GameDataEvents.h"
-#include "Game/Views/Common/ItemLooks.h"
 #include "Game/Views/Common/MsgPopView.h"
 #include "Game/Views/Items/GrowthBindings.h"
 
@@ -75,7 +74,7 @@ void GearDetailsView::Fill()
     const char* statIcon = row.Type == GearType::Weapon ? AttackIcon : HealthIcon;
 
     Binding card = BareItemCell(RewardType::Gear, id).Text("_NameTxt", row.Name);
-    card.Text("_QualityTxt", Looks().GetQualityName(row.Quality)).Tint(Looks().GetQualityColor(row.Quality));
+    card.Text("_QualityTxt", Player().GetQualityName(row.Quality)).Tint(Player().GetQualityColor(row.Quality));
     card.Text("_LevelTxt", Format("LV.{0}", gear.GearLevelById(id)));
     card.Merge(ProgressBar("_Slider", "_SliderTxt", gear.GearCountById(id), gear.GearUpNextCount(id), isMax));
     card.Text("_HaveTxt", PercentText(gear.GetAlreadySingleAddition(id))).Image("_HaveImg", statIcon);

@@ -1,7 +1,6 @@
 #include "Game/Views/Main/CombatChangeView.h"
 
 #include "Engine/Animation/ClipPlayer.h"
-#include "Framework/Runtime/Audio/AudioManager.h"
 #include "Framework/Runtime/Extensions/RigExtensions.h"
 #include "Framework/Runtime/TimeManager.h"
 #include "Game/Data/GameDataManager.h"
@@ -40,18 +39,21 @@ DORVO_COMPONENT(CombatChangeView);
 void CombatChangeView::OnViewOpenAnimationBegin()
 {
     SubscribeView(GameDataEvents::COMBAT_CHANGED, {this, &CombatChangeView::OnCombatChanged});
-    SubscribeView(GameDataEvents::PROP_CHANGE, {this, &CombatChangeView::OnPropChanged});
     RefreshCombatView(false);
     Hide();
 }
 
 void CombatChangeView::Update()
 {
-    if (!m_showTop)
-        return;
-    Node().SetAsLastSibling();
-    // Looking over every open screen costs, and a tenth of a second is soon enough to give way.
-    if (++m_frames % FramesPerPlace == 0)
+    if (m_showTop)
+        Node().SetAsLastSibling();
+}
+
+void CombatChangeView::LateUpdate()
+{
+    // Looking over every open screen costs, and a tenth of a second is soon enough to give way. Late, so that what
+    // shows in the same frame, such as a lost run's defeat tip after its goods, is seen.
+    if (m_showTop && ++m_frames % FramesPerPlace == 0)
         Place(true);
 }
 
@@ -59,12 +61,6 @@ void CombatChangeView::Place(bool stay)
 {
     // Pop-ups come and go while it shows, and it must not lie over their titles.
     PlaceClear(*this, Child("_CombatGameObj"), PreferredY, stay);
-}
-
-void CombatChangeView::OnPropChanged()
-{
-    // The audio module keeps it silent in the mine.
-    Audio().PlaySound("etfx_grow");
 }
 
 void CombatChangeView::RefreshCombatView(bool show)
@@ -86,6 +82,8 @@ void CombatChangeView::RefreshCombatView(bool show)
     if (fresh)
         Unfold();
     Place(!fresh);
+    // What comes with a change often shows later in the frame: look again at its end.
+    m_frames = FramesPerPlace - 1;
     Child<ClipPlayer>("_CombatTxt").Play(look.Clip);
     Timers().StopTimer(HideTimer);
     Timers().AddDelayedAction(1.5F, {this, &CombatChangeView::Hide}, HideTimer);

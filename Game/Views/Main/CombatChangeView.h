@@ -5,15 +5,14 @@
 namespace Game::inline Views
 {
 
-/// Always open and mostly unseen: shows each change of the hero's combat power for a moment, over all of its layer, and
-/// sounds each growth of the hero's stats.
+/// Always open and mostly unseen: shows each change of the hero's combat power for a moment, over all of its layer.
 class CombatChangeView : public UIView
 {
     void OnViewOpenAnimationBegin() override;
     void Update() override;
+    void LateUpdate() override;
 
     void OnCombatChanged() { RefreshCombatView(true); }
-    void OnPropChanged();
     void RefreshCombatView(bool show);
     /// A banner that already shows stays where it is while that is clear.
     void Place(bool stay);

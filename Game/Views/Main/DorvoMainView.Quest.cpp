@@ -7,7 +7,6 @@
 #include "Game/Data/Quests/MainLineInfo.h"
 #include "Game/Data/Quests/QuestInfo.h"
 #include "Game/Utility/Unlocks.h"
-#include "Game/Views/Common/ItemLooks.h"
 #include "Game/Views/Main/MainBottomView.h"
 
 namespace Game::inline Views
@@ -48,7 +47,7 @@ void DorvoMainView::RefreshMainLineView(bool showMainLine, bool onlyRefresh)
                     .Text("_MainLineTxt", Word("Task") + ToText(id % MainLineInfo::BaseId))
                     .Text("_MainLineDexTxt", quest.Title + (counts ? Format("({0}/{1})", progress, quest.Max) : ""))
                     .Show("_MainLineRedGameObj", done)
-                    .Image("_ResImg", Looks().GetResIcon(quest.Asset).IconName));
+                    .Image("_ResImg", Player().GetResIcon(quest.Asset).IconName));
     RefreshFingerView();
 }
 

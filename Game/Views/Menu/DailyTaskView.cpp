@@ -8,7 +8,6 @@
 #include "Game/Data/Quests/DailyTaskInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/FlyEffects.h"
-#include "Game/Views/Common/ItemLooks.h"
 
 #include <algorithm>
 
@@ -43,7 +42,7 @@ Binding TaskRow(int id)
         .Serial(id)
         .Text("_NameTxt", Format("{0}({1}/{2})", quest.Title, IsFinished(id) ? quest.Max : counter, quest.Max))
         .Text("_CountTxt", ToText(quest.Count))
-        .Image("_ResImg", Looks().GetResIcon(quest.Asset).IconName)
+        .Image("_ResImg", Player().GetResIcon(quest.Asset).IconName)
         .Text("_GetTxt", isAd ? "" : Word("GetReward"))
         .Text("_SliderTxt", IsFinished(id) || IsTaken(id) ? Word("Finished") : "")
         .Slider("_Slider", Ratio(counter, quest.Max))

@@ -26,7 +26,7 @@ struct Mode
     void (*Open)() = nullptr;
 };
 
-/// The last two are lands that open nothing yet: their cards stay locked, and have pictures of their own.
+/// The last two are lands that open nothing yet: their cards stay locked.
 constexpr std::array<Mode, 4> Modes = {{
     {.Gate = 30,
      .Backdrop = "ui_bg_54",
@@ -40,8 +40,8 @@ constexpr std::array<Mode, 4> Modes = {{
      .Figures = {"juese_25_p", "guai_05_p"},
      .HasNews = [] { return Player().InstituteInfo->RedPoint(); },
      .Open = [] { Screens().OpenView<InstituteView>(); }},
-    {.Gate = 54, .Backdrop = "explore_card_isle"},
-    {.Gate = 55, .Backdrop = "explore_card_gate"},
+    {.Gate = 54},
+    {.Gate = 55},
 }};
 
 Binding Card(const Mode& mode)

@@ -58,7 +58,7 @@ void MineView::OnViewOpenAnimationEnd()
 void MineView::OnViewOpened()
 {
     Events().Broadcast(GameDataEvents::BATTLE_PAUSE);
-    MinePresence::Get().EnterMine();
+    Player().EnterMine();
     m_doClientGuide |= Player().GuideInfo->IsGuiding();
 }
 
@@ -73,7 +73,7 @@ void MineView::OnViewClosed()
     UIView::OnViewClosed();
     Timers().StopTimer(TickerName);
     Events().Broadcast(GameDataEvents::BATTLE_CONTINUE);
-    MinePresence::Get().ExitMine();
+    Player().ExitMine();
     StopEffects();
     HideRewards();
 }

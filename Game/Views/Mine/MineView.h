@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Core/Service.h"
 #include "Game/Views/Mine/MineTool.h"
 #include "Game/Views/View.h"
 
@@ -16,19 +15,6 @@ class UIScrollRect;
 
 namespace Game::inline Views
 {
-
-/// Whether the player is in the mine: from the moment its screen has opened until it has closed. The audio module keeps
-/// the growth sound silent then.
-class MinePresence : public Service<MinePresence>
-{
-public:
-    void EnterMine() { m_isInMine = true; }
-    void ExitMine() { m_isInMine = false; }
-    bool IsInMine() const { return m_isInMine; }
-
-private:
-    bool m_isInMine = false;
-};
 
 /// The mine: the dig window, the tools and automatic mining. The battle rests while it is open.
 ///

@@ -7,7 +7,6 @@
 #include "Game/Data/Offers/PassInfo.h"
 #include "Game/Data/Quests/QuestInfo.h"
 #include "Game/Utility/FlyEffects.h"
-#include "Game/Views/Common/ItemLooks.h"
 
 #include <algorithm>
 
@@ -58,7 +57,7 @@ Binding TaskRow(const QuestConfig* quest)
     const TaskState state = StateOf(*quest);
     const bool isTaken = state == TaskState::Taken;
     const bool isDaily = quest->UpdateCycle == 1;
-    const ResIcon icon = Looks().GetItemIcon(quest->Asset);
+    const ResIcon icon = Player().GetItemIcon(quest->Asset);
     return Bind()
         .Serial(quest->Id)
         .Text("TitleTxt", Word(isDaily ? "DayTask" : "WeekTask"))

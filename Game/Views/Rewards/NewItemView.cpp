@@ -1,9 +1,9 @@
 #include "Game/Views/Rewards/NewItemView.h"
 
 #include "Game/Configs/GameConfigManager.h"
+#include "Game/Data/GameDataManager.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/ItemUtils.h"
-#include "Game/Views/Common/ItemLooks.h"
 
 namespace Game::inline Views
 {
@@ -17,8 +17,8 @@ void NewItemView::OnViewOpenAnimationBegin()
                     .Control("Grid")
                     .Item(ItemUtils::BuildData(static_cast<RewardType>(asset.Type), asset.Id, 1))
                     .Text("NameTxt", asset.Name)
-                    .Text("QualityTxt", Looks().GetQualityName(asset.Quality))
-                    .Tint(Looks().GetQualityColor(asset.Quality)));
+                    .Text("QualityTxt", Player().GetQualityName(asset.Quality))
+                    .Tint(Player().GetQualityColor(asset.Quality)));
 }
 
 void NewItemView::OnViewOpenAnimationEnd()
@@ -29,8 +29,8 @@ void NewItemView::OnViewOpenAnimationEnd()
 void ShowNewItems(const Action& then)
 {
     // Taken at once, so that a grant that overlaps this one neither repeats them nor has its own cleared.
-    const std::vector<int> ids = Looks().GetNewItems();
-    Looks().ClearNewItems();
+    const std::vector<int> ids = Player().GetNewItems();
+    Player().ClearNewItems();
     if (ids.empty())
         then();
     for (const int id : ids)

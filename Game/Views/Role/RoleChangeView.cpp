@@ -7,7 +7,6 @@
 #include "Game/Data/Hero/RoleInfo.h"
 #include "Game/Data/Shops/ShopDataInfo.h"
 #include "Game/Utility/Grades.h"
-#include "Game/Views/Common/ItemLooks.h"
 #include "Game/Views/Common/MsgPopView.h"
 #include "Game/Views/Items/GrowthBindings.h"
 
@@ -112,7 +111,7 @@ Binding RoleChangeView::Feeding() const
     return feeding.Show("_MaxGameObj", isMax)
         .Text("_CountTxt", ToText(ExpItems()) + "/1")
         .Tint(ExpItems() < 1 ? LackColor : Color{1, 1, 1, 1})
-        .Image("_ResImg", Looks().GetResIcon(ExpItem).IconName)
+        .Image("_ResImg", Player().GetResIcon(ExpItem).IconName)
         .Show("_UpRedImg", CanFeed(id))
         .Button("UpBtn", Word(isMax ? "LevelMax" : "HeroUp"))
         .Gray(!CanFeed(id));
@@ -121,7 +120,7 @@ Binding RoleChangeView::Feeding() const
 Binding RoleChangeView::AdOffer()
 {
     return Bind()
-        .Image("_AdResImg", Looks().GetResIcon(ExpItem).IconName)
+        .Image("_AdResImg", Player().GetResIcon(ExpItem).IconName)
         .Text("_AdResTxt", "X" + ToText(ConstInt("HERO_EXP_AD_GET_NUMBER")))
         .Show("_AdResGameObj", AdsLeft() > 0)
         .Button("AdBtn", Format("{0}/{1}", AdsLeft(), ConstInt("HERO_EXP_AD_NUMBER")))

@@ -8,7 +8,6 @@
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/RewardTexts.h"
 #include "Game/Utility/UnitTexts.h"
-#include "Game/Views/Common/ItemLooks.h"
 
 namespace Game::inline Views
 {
@@ -80,7 +79,7 @@ void FightFaceShopView::RefreshViewData()
 
     const ShopConfig& row = *Tables().GetShop(PayId());
     const Reward item = CommonUtils::GetRewardByString(row.Goods).at(0);
-    const ResIcon icon = Looks().GetItemIcon(item.Id);
+    const ResIcon icon = Player().GetItemIcon(item.Id);
     const bool isDiscount = IsDiscount(row);
     const bool isSoldOut = row.LimitCnt > 0 && Player().ShopDataInfo->IsSoldOut(row.PayId);
 

@@ -5,7 +5,6 @@
 #include "Game/Data/Shops/ShopDataInfo.h"
 #include "Game/Utility/ItemCells.h"
 #include "Game/Utility/RewardTexts.h"
-#include "Game/Views/Common/ItemLooks.h"
 #include "Game/Views/Rewards/AssetTipsView.h"
 
 #include <algorithm>
@@ -86,7 +85,7 @@ Binding OfferView::PackageCard(const ShopConfig& offer, std::string_view buyBtn,
         card.Show(Format("_Item{0}GameObj", i + 1), isShown);
         if (!isShown)
             continue;
-        const ResIcon icon = Looks().GetItemIcon(goods[i].Id);
+        const ResIcon icon = Player().GetItemIcon(goods[i].Id);
         card.Image(Format("Item{0}Btn", i + 1), icon.QualityIconName)
             .Image(Format("_Icon{0}Img", i + 1), icon.IconName)
             .Text(Format("_Count{0}Txt", i + 1), "X" + ToText(goods[i].Count));
@@ -101,7 +100,7 @@ Binding OfferView::PackageCard(const ShopConfig& offer, std::string_view buyBtn,
     if (const int hero = LastOf(offer, RewardType::Role))
         card.Rig("_HeroRigGraphic", "hero_" + ToText(hero), "attack");
     else if (const int skill = LastOf(offer, RewardType::Skill))
-        card.Image("_SkillImg", Looks().GetItemIcon(skill).IconName);
+        card.Image("_SkillImg", Player().GetItemIcon(skill).IconName);
     return card;
 }
 

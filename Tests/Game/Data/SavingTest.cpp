@@ -104,8 +104,7 @@ TEST_F(Saving, TheGameStandsStillUntilAFailedUploadGetsThrough)
     {
         Break(fault);
         GainGold(5);
-        // Tries at once, after a second and after two more: the pause grows.
-        Run(3.5);
+        Run(2.5);
         EXPECT_EQ(Clock::Get().TimeScale(), 0);
         EXPECT_THAT(TakeUploads(), Contains("AssetsInfo").Times(Ge(3)));
 
@@ -118,6 +117,18 @@ TEST_F(Saving, TheGameStandsStillUntilAFailedUploadGetsThrough)
         Upload();
         TakeErrors();
     }
+}
+
+TEST_F(Saving, AFailedUploadIsTriedAgainEverySecondOfRealTimeHoweverLongItFails)
+{
+    Break(Fault::ServerError);
+    GainGold(5);
+    Run(6.5);
+    EXPECT_EQ(Clock::Get().TimeScale(), 0);
+    EXPECT_THAT(TakeUploads(), AllOf(Contains("AssetsInfo").Times(AllOf(Ge(6), Le(7))), Each("AssetsInfo")));
+    Break(Fault::None);
+    Upload();
+    TakeErrors();
 }
 
 TEST_F(Saving, OnceStoppedAWaitingRetrySendsNothing)

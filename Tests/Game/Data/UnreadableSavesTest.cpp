@@ -35,10 +35,13 @@ std::string Padded(const std::string& good, size_t bytes)
     return tree.ToJson();
 }
 
+/// Against a back end that keeps saves larger than one answer can carry, as one of another make may.
 class UnreadableSaves : public PlayerTest
 {
 protected:
-    using PlayerTest::PlayerTest;
+    explicit UnreadableSaves(BackEndKind kind = BackEndKind::Settling)
+        : PlayerTest(kind, {.Names = 1000, .StoreBytes = 32 * MiB, .Bytes = 32 * MiB})
+    {}
 
     static auto Box() { return Screens().GetOpenedView<MsgBoxView>(); }
     static std::string BoxText() { return Box()->DataAs<MsgBoxViewData>()->Content; }

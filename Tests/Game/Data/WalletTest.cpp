@@ -1,7 +1,7 @@
+#include "Game/Data/GameDataManager.h"
 #include "Game/Data/Wallet/AssetsInfo.h"
 #include "Game/GameDataEvents.h"
 #include "Game/Utility/Grants.h"
-#include "Game/Views/Common/ItemLooks.h"
 #include "Tests/Game/Support/PlayerTest.h"
 
 namespace Tests
@@ -69,8 +69,8 @@ TEST_F(Wallet, TheCommonGrantOpensBundles)
 TEST_F(Wallet, NotesEachRareItemOnce)
 {
     for (const int id : {302, 301, 302})
-        Looks().AddNewItems(id);
-    EXPECT_THAT(Looks().GetNewItems(), ElementsAre(302));
+        Player().AddNewItems(id);
+    EXPECT_THAT(Player().GetNewItems(), ElementsAre(302));
 }
 
 }

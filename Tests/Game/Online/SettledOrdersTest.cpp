@@ -441,7 +441,7 @@ const Case Cases[] = {
          test.RunUntil([&] { return saves > 0; });
          Player().OnGetResource(ResourceType::Gold, 7, 0);
          test.Run(13);
-         EXPECT_LT(saves, 12) << "a pause that grows between tries";
+         EXPECT_LE(saves, 15) << "a second between tries";
          EXPECT_TRUE(Screens().GetOpenedView<NetTipsView>());
          EXPECT_EQ(Clock::Get().TimeScale(), 0) << "held behind the notice";
          test.Heal();

@@ -39,11 +39,12 @@ private:
 
 }
 
-PlayerTest::PlayerTest(BackEndKind kind)
+PlayerTest::PlayerTest(BackEndKind kind, const Server::AccountLimits& accounts)
     : BackEnd({.DataDir = Folder.Path() + "/Server",
                .ShopTable = Server::BuiltShopTable(),
                .Durable = false,
-               .Settles = kind == BackEndKind::Settling})
+               .Settles = kind == BackEndKind::Settling,
+               .Accounts = accounts})
 {
     Settings.TextResources = {{"ServerUrl", BackEnd.BaseAddress()}};
 }

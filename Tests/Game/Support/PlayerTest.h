@@ -23,7 +23,7 @@ enum class BackEndKind
 class PlayerTest : public RuntimeTest
 {
 protected:
-    explicit PlayerTest(BackEndKind kind = BackEndKind::Settling);
+    explicit PlayerTest(BackEndKind kind = BackEndKind::Settling, const Server::AccountLimits& accounts = {});
     void SetUp() override { Reload(); }
 
     /// Runs until every change has reached the back end.

@@ -2,10 +2,14 @@
 #include "Engine/Animation/RigGraphic.h"
 #include "Engine/Render/Sprite.h"
 #include "Game/Data/Hero/PropLevelInfo.h"
+#include "Game/Data/Institute/InstituteInfo.h"
 #include "Game/Data/Items/PartnerInfo.h"
+#include "Game/Data/Progress/GuideInfo.h"
+#include "Game/Data/Wallet/AssetsInfo.h"
 #include "Game/Views/Common/MsgPopView.h"
 #include "Game/Views/Dungeons/SnowDungeonRewardView.h"
 #include "Game/Views/Idle/OfflineRewardView.h"
+#include "Game/Views/Mine/InstituteView.h"
 #include "Game/Views/Passes/ActivityCenterView.h"
 #include "Game/Views/Role/RoleChildView.h"
 #include "Game/Views/Role/TalentView.h"
@@ -46,6 +50,26 @@ struct ScreenFitTest : SessionTest
     static Rect Frame(std::string_view view) { return At(Format("{0}/Content", view)).Parent()->ScreenRect(); }
 
     static Rect Toast() { return At("MsgPopView/Strip").ScreenRect(); }
+
+    /// What the power banner's plate covers, flame and all.
+    static Rect Banner() { return At("CombatChangeView/_CombatGameObj/Room").ScreenRect(); }
+
+    /// A piece with what hangs out of it, such as a button's caption or red dot.
+    static Rect Whole(std::string_view path)
+    {
+        const SceneObject& piece = At(path);
+        Rect rect = piece.ScreenRect();
+        for (const SceneObject* part : piece.Children())
+            rect = rect.Including(part->ScreenRect().Min).Including(part->ScreenRect().Max);
+        return rect;
+    }
+
+    /// Inside the screen, and not touching its edges, where it would look cut off.
+    static bool OnScreen(const Rect& rect)
+    {
+        const Vec2 inner = ScreenSize / 2.0F - 4.0F;
+        return rect.Intersection(Rect{-inner, inner}) == rect;
+    }
 
     /// What an actor's rig draws now.
     static Rect Drawn(const SceneObject& actor)
@@ -159,19 +183,64 @@ TEST_F(ScreenFitTest, TheHoardOfALostSnowRushOpensBelowTheDefeatTip)
     }
 }
 
+TEST_F(ScreenFitTest, ThePowerBannerThatTheHoardRaisesLeavesTheDefeatTipsWordsWhole)
+{
+    Launch();
+    Main().StartSnowDungeonBattle();
+    RunUntil([] { return Shows("DorvoMainView/_LoseTipsGameObj"); });
+    // The hoard's goods raise the power as the tip comes, and the hoard opens below it while it shows.
+    int shown = 0;
+    while (Shows("DorvoMainView/_LoseTipsGameObj"))
+    {
+        if (Shows("CombatChangeView/_CombatGameObj"))
+        {
+            ++shown;
+            for (const Ref<Text>& words : At("DorvoMainView/_LoseTipsGameObj").GetComponentsInChildren<Text>())
+                ASSERT_FALSE(Overlap(Banner(), words->Node().ScreenRect())) << words->GetText() << ' ' << shown;
+            ASSERT_TRUE(OnScreen(Banner())) << shown;
+        }
+        Step();
+    }
+    EXPECT_GT(shown, 60);
+    EXPECT_TRUE(Screens().GetOpenedView<SnowDungeonRewardView>());
+}
+
+TEST_F(ScreenFitTest, AFinishedResearchsToastAndBannerLeaveTheInstitutesStatusAndButtonsWhole)
+{
+    Launch();
+    Player().GuideInfo->FinishAllGuides();
+    Player().AssetsInfo->SetResourcesCount(static_cast<int>(ResourceType::MineCube), 100, GainSource::None);
+    Show<InstituteView>();
+    Screens().GetOpenedView<InstituteView>()->CallUIEvent("OnViewUpBtnClicked");
+    Settle();
+    Player().InstituteInfo->Time = Now().AddDays(-1).ToFileTime();
+    RunUntil([] { return Screens().GetOpenedView<MsgPopView>() && !Screens().HaveProcessingView(); });
+    Run(0.1);
+    ASSERT_TRUE(Shows("CombatChangeView/_CombatGameObj"));
+    ASSERT_TRUE(Shows("InstituteView/UpBtn"));
+
+    const Rect status = At("InstituteView/IdleGameObj").Parent()->ScreenRect();
+    int index = 0;
+    for (const Rect& read :
+         {status, Whole("InstituteView/UpBtn"), At("InstituteView/CloseBtn").ScreenRect(),
+          At("InstituteView/CoinTxt").Parent()->ScreenRect(), At("InstituteView/NameTxt").ScreenRect(),
+          At("InstituteView/BeforeTxt").ScreenRect(), At("InstituteView/AfterTxt").ScreenRect()})
+    {
+        EXPECT_FALSE(Overlap(Toast(), read)) << index;
+        EXPECT_FALSE(Overlap(Banner(), read)) << index;
+        ++index;
+    }
+    EXPECT_FALSE(Overlap(Banner(), Toast()));
+    EXPECT_TRUE(OnScreen(Banner()));
+    EXPECT_TRUE(OnScreen(Toast()));
+}
+
 TEST_F(ScreenFitTest, AToastAndThePowerBannerLeaveWhatIsReadOnThePageBelowWhole)
 {
     WriteTable("levelUnlock", R"({"46": {"unlockType": -1}, "47": {"unlockType": -1}})");
     Launch();
     Player().OnGetResource(ResourceType::Gold, 1e6, GainSource::None);
     const SceneObject& hero = At("DorvoMainView/Party/hero_41101");
-    const auto whole = [](std::string_view path) {
-        const SceneObject& button = At(path);
-        Rect rect = button.ScreenRect();
-        for (const SceneObject* part : button.Children())
-            rect = rect.Including(part->ScreenRect().Min).Including(part->ScreenRect().Max);
-        return rect;
-    };
     ASSERT_TRUE(Shows("DorvoMainView/PermitBtn"));
 
     // After a swap, the new hero's name and portrait.
@@ -192,7 +261,7 @@ TEST_F(ScreenFitTest, AToastAndThePowerBannerLeaveWhatIsReadOnThePageBelowWhole)
     const Rect banner = At("CombatChangeView/_CombatGameObj/Room").ScreenRect();
     for (const Rect& read :
          {At("TraitView/TraitVScrollRect").Child(0).ScreenRect(), At("TraitView/_ResTxt").Parent()->ScreenRect(),
-          whole("DorvoMainView/PermitBtn"), whole("DorvoMainView/TaskBtn"), Drawn(hero)})
+          Whole("DorvoMainView/PermitBtn"), Whole("DorvoMainView/TaskBtn"), Drawn(hero)})
     {
         EXPECT_FALSE(Overlap(Toast(), read));
         EXPECT_FALSE(Overlap(banner, read));

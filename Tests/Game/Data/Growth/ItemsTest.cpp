@@ -1,8 +1,8 @@
 #include "Game/Data/Book/BookInfo.h"
+#include "Game/Data/GameDataManager.h"
 #include "Game/Data/Items/GearInfo.h"
 #include "Game/Data/Items/PartnerInfo.h"
 #include "Game/Data/Items/SkillInfo.h"
-#include "Game/Views/Common/ItemLooks.h"
 #include "Tests/Game/Data/Growth/GrowthTest.h"
 
 namespace Tests
@@ -82,7 +82,7 @@ TEST_F(ItemsTest, OneUpgradeLevelsGearToTheTopAndFusesWhatIsLeft)
     EXPECT_THAT(Gear.GetCanQuickUpList(), ElementsAre(1101));
     EXPECT_THAT(Gear.GetCanQuickUpLevelList(), ElementsAre(99));
     EXPECT_THAT(Gear.GetSynthesisList(), ElementsAre(1101));
-    EXPECT_THAT(Looks().GetNewItems(), ElementsAre(1112));
+    EXPECT_THAT(Player().GetNewItems(), ElementsAre(1112));
     EXPECT_THAT((std::array{Gear.GearLevelById(1101), Gear.GearCountById(1101), Gear.GearCountById(1112),
                             Gear.GearCountById(1102)}),
                 ElementsAre(100, 1, 2, 500));
@@ -97,13 +97,13 @@ TEST_F(ItemsTest, AGrantNotesOnlyTheFirstCopyAndRefusesAnUnknownItemWhole)
     Skills.AddSkills({2118, 2101, 2118}, -1);
     EXPECT_THAT(TakeEvents(), ElementsAre("PropChange", "SkillInfo"));
     EXPECT_THAT(Skills.SkillInfos().At(2118), testing::FieldsAre(2118, 1, 2));
-    EXPECT_THAT(Looks().GetNewItems(), ElementsAre(2118));
+    EXPECT_THAT(Player().GetNewItems(), ElementsAre(2118));
     EXPECT_GT(Stat(PropType::AtkMarkup), 1);
 
-    Looks().ClearNewItems();
+    Player().ClearNewItems();
     Player().OnGetResource(2118, std::numeric_limits<int>::max(), -1);
     EXPECT_EQ(Skills.SkillInfos().At(2118).Count, std::numeric_limits<int>::max());
-    EXPECT_THAT(Looks().GetNewItems(), IsEmpty());
+    EXPECT_THAT(Player().GetNewItems(), IsEmpty());
 
     EXPECT_THROW(Partners.AddPartners({3101, 77}, -1), Error);
     EXPECT_EQ(Partners.GetPartnerCorrectionLevelById(3101), 0);

@@ -157,7 +157,7 @@ TEST_F(MineViewTest, AGrowthInTheMineCountsWithoutItsSoundAndTheSoundComesBackOn
     {
         if (!inMine)
             Close();
-        EXPECT_EQ(MinePresence::Get().IsInMine(), inMine);
+        EXPECT_EQ(Player().IsInMine(), inMine);
         Events().Broadcast(GameDataEvents::PROP_CHANGE);
         Step(3);
         EXPECT_EQ(growthSounds(), inMine ? 0 : 1) << inMine;

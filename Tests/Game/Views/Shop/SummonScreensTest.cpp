@@ -1,7 +1,7 @@
 #include "Engine/UI/Controls/Slider.h"
+#include "Game/Data/GameDataManager.h"
 #include "Game/Data/Shops/ShopDataInfo.h"
 #include "Game/Data/Shops/ShopInfo.h"
-#include "Game/Views/Common/ItemLooks.h"
 #include "Game/Views/Rewards/NewItemView.h"
 #include "Game/Views/Shop/ShopRewardView.h"
 #include "Game/Views/Shop/ShopView.h"
@@ -57,7 +57,7 @@ TEST_F(SummonScreensTest, EachNewRareItemHasItsCardBeforeTheResult)
         Settle();
     }
     EXPECT_TRUE(Screens().GetOpenedView<ShopRewardView>());
-    EXPECT_THAT(Looks().GetNewItems(), IsEmpty());
+    EXPECT_THAT(Player().GetNewItems(), IsEmpty());
 }
 
 TEST_F(SummonScreensTest, TheBoxSummonsOnceEvenWhenNoAdHoldsItUp)

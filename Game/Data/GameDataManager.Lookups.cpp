@@ -1,11 +1,15 @@
-#include "Game/Views/Common/ItemLooks.h"
+#include "Game/Data/GameDataManager.h"
 
+#include "Framework/Runtime/Audio/AudioManager.h"
+#include "Framework/Runtime/EventBus.h"
 #include "Game/Configs/GameConfigManager.h"
+#include "Game/Data/Hero/HeroInfo.h"
+#include "Game/GameDataEvents.h"
 #include "Game/Utility/CommonUtils.h"
 
 #include <algorithm>
 
-namespace Game::inline Views
+namespace Game::inline Data
 {
 namespace
 {
@@ -28,31 +32,39 @@ const QualityLook& LookOf(int quality)
 
 }
 
-ResIcon ItemLooks::GetItemIcon(int id) const
+ResIcon GameDataManager::GetItemIcon(int id) const
 {
     const AssetsConfig& asset = *Tables().GetAsset(id);
     return {asset.Icon, GetQualityIcon(asset.Quality)};
 }
 
-std::string ItemLooks::GetQualityIcon(int quality) const
+std::string GameDataManager::GetQualityIcon(int quality) const
 {
     return LookOf(quality).Frame;
 }
 
-std::string ItemLooks::GetQualityName(int quality) const
+std::string GameDataManager::GetQualityName(int quality) const
 {
     return CommonUtils::GetQualityString(quality);
 }
 
-Color ItemLooks::GetQualityColor(int quality) const
+Color GameDataManager::GetQualityColor(int quality) const
 {
     return Color::FromBytes(LookOf(quality).Tint);
 }
 
-void ItemLooks::AddNewItems(int id)
+void GameDataManager::AddNewItems(int id)
 {
     if (Tables().GetAsset(id)->Quality >= LowestNotedQuality && std::ranges::count(m_newItems, id) == 0)
         m_newItems.push_back(id);
+}
+
+void GameDataManager::OnPropChanged()
+{
+    HeroInfo->HeroPropInfo.RefreshHeroProp();
+    // The audio module keeps it silent in the mine.
+    Audio().PlaySound("etfx_grow");
+    Events().Broadcast(GameDataEvents::COMBAT_CHANGED);
 }
 
 }
