@@ -44,9 +44,21 @@ constexpr const char* Steps[] = {
     // A session settles orders only when its game says so; an order shipped to any other game counts as settled at its
     // ship, since that game keeps its own record. The step before also counted orders that had not shipped as settled,
     // so that their goods would never have been listed: no game could have granted those yet.
+    // The version before settled orders for every game, so what it shipped to a game that keeps its own record was left
+    // unsettled, and would be granted again: what it shipped counts as settled too.
     R"(
     ALTER TABLE accounts ADD COLUMN settles INTEGER NOT NULL DEFAULT 0;
     UPDATE orders SET settled = 0 WHERE state != 2;
+    UPDATE orders SET settled = 1 WHERE state = 2;
+)",
+    // An order belongs to the kind of game that created it: one that settles, or one that keeps its own record. Only a
+    // session of that kind is handed it by ship_all and the list. The orders that wait for a save were shipped to a
+    // game that settles; one not yet shipped is taken for the kind of the account's last session.
+    R"(
+    ALTER TABLE orders ADD COLUMN settles INTEGER NOT NULL DEFAULT 0;
+    UPDATE orders SET settles = 1 WHERE state = 2 AND settled = 0;
+    UPDATE orders SET settles = coalesce((SELECT settles FROM accounts WHERE accounts.user_id = orders.user_id), 0)
+        WHERE state != 2;
 )",
 };
 constexpr int SchemaVersion = std::size(Steps);
@@ -79,6 +91,7 @@ constexpr UsedColumn UsedColumns[] = {
     {"orders", "price"},
     {"orders", "state"},
     {"orders", "settled", 2},
+    {"orders", "settles", 4},
     {"back_end", "id", 2},
 };
 
@@ -377,8 +390,9 @@ Order Database::CreateOrder(const std::string& userId, const PurchaseItem& item)
     Order order{RandomHex(16), userId, item};
     SQLite::Transaction whole(*m_sql);
     Run(*m_sql,
-        "INSERT INTO orders (id, user_id, item_id, product_id, price, state, settled) VALUES (?, ?, ?, ?, ?, ?, 0)",
-        order.Id, userId, item.Id, item.ProductId, item.Price, Pending);
+        "INSERT INTO orders (id, user_id, item_id, product_id, price, state, settled, settles) VALUES "
+        "(?, ?, ?, ?, ?, ?, 0, (SELECT settles FROM accounts WHERE user_id = ?))",
+        order.Id, userId, item.Id, item.ProductId, item.Price, Pending, userId);
     Commit(whole);
     return order;
 }
@@ -398,7 +412,7 @@ std::vector<Order> Database::Unsettled(const std::string& userId)
     std::vector<Order> orders;
     for (const auto& row : Run(*m_sql,
                                "SELECT id, item_id, product_id, price, state, settled FROM orders "
-                               "WHERE user_id = ? AND state = ? AND settled = 0 ORDER BY number LIMIT ?",
+                               "WHERE user_id = ? AND state = ? AND settled = 0 AND settles = 1 ORDER BY number LIMIT ?",
                                userId, Finished, MostListedOrders))
         orders.push_back(OrderOf(userId, row));
     return orders;
@@ -459,15 +473,19 @@ bool Database::MarkPaid(const std::string& userId, const std::string& productId)
 
 std::vector<std::string> Database::Ship(const std::string& userId, const std::optional<std::string>& orderId)
 {
-    // A game that does not settle keeps its own record of what it granted, so what it is shipped is settled now.
-    // The answer names exactly what this call shipped, so what is beyond the list's bound ships at the next call.
-    const char* finish = "UPDATE orders SET state = ?, settled = (SELECT settles = 0 FROM accounts WHERE user_id = ?) "
-                         "WHERE number IN (SELECT number FROM orders WHERE user_id = ? AND state = ? AND (? OR id = ?) "
-                         "ORDER BY number LIMIT ?) RETURNING item_id";
+    // A game that does not settle keeps its own record of what it granted, so what it is shipped, or what such a game
+    // created, is settled now. ship_all hands a session only the orders of its own kind of game: the other kind's
+    // record of them is elsewhere. By its id, an order ships to whoever holds it. The answer names exactly what this
+    // call shipped, so what is beyond the list's bound ships at the next call.
+    const char* finish =
+        "UPDATE orders SET state = ?1, settled = NOT (settles AND (SELECT settles FROM accounts WHERE user_id = ?2)) "
+        "WHERE number IN (SELECT number FROM orders WHERE user_id = ?2 AND state = ?3 AND "
+        "(id = ?4 OR (?5 AND settles = (SELECT settles FROM accounts WHERE user_id = ?2))) ORDER BY number LIMIT ?6) "
+        "RETURNING item_id";
     std::vector<std::string> itemIds;
     SQLite::Transaction whole(*m_sql);
     for (const auto& row :
-         Run(*m_sql, finish, Finished, userId, userId, Paid, int{!orderId}, orderId.value_or(""), MostListedOrders))
+         Run(*m_sql, finish, Finished, userId, Paid, orderId.value_or(""), int{!orderId}, MostListedOrders))
         itemIds.push_back(row[0]);
     Commit(whole);
     return itemIds;

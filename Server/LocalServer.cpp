@@ -81,6 +81,7 @@ struct Core
             case Fault::NotFound: return Refusal(Status::NotFound, "injected fault");
             case Fault::Conflict: return Refusal(Status::Conflict, "injected fault");
             case Fault::Garbage: return {.Body = "<html>\xff{"};
+            case Fault::Resent: Answer(request, body, Data, Items, Speaks); break;
             case Fault::AnswerLost:
             case Fault::None: break;
             }

@@ -41,6 +41,7 @@ enum class Fault
     TooLarge,    ///< Not carried out, and answered with 413 as if the body were too large.
     NotFound,    ///< Not carried out, and answered with 404, as a gateway or a back end without the route would.
     Conflict,    ///< Not carried out, and answered with 409.
+    Resent,      ///< Carried out twice, and the second answered, as when a client sends it again unseen.
 };
 
 struct RequestInfo

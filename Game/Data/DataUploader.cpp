@@ -4,6 +4,7 @@
 #include "Engine/Tasks/Scheduler.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/Configs/GameConfigManager.h"
+#include "Game/Data/GameDataManager.h"
 #include "Game/Net/GameNetManager.h"
 #include "Game/Purchase/Orders/OrderJournal.h"
 #include "Game/Purchase/Orders/OrderRecord.h"
@@ -53,9 +54,12 @@ Task<int> TrySaveAllAsync(OrderedMap<std::string, std::string> texts, std::vecto
 void DataUploader::Queue(GameData& store)
 {
     OrderRecord::Texts().NoteSaved(store.GetDataName());
-    // Its goods would arrive without the orders that their grant left unsettled.
+    // Its goods would arrive without the orders that their grant left unsettled: its newest text stays on the device.
     if (m_heldBack.contains(store.GetDataName()))
+    {
+        Guarded([&] { OrderRecord::Texts().Sending(store.GetDataName(), store.Serialize().ToJson()); });
         return;
+    }
     if (m_grantOpen)
     {
         for (const std::string& orderId : m_granting)
@@ -224,18 +228,23 @@ void DataUploader::LeaveOut(std::string dataName, OrderedMap<std::string, std::s
         if (const auto goods = m_goods.find(orderId); goods != m_goods.end() && goods->second.contains(dataName))
             stranded.push_back(orderId);
     }
+    OrderedMap<std::string, std::string> kept;
     for (const std::string& orderId : stranded)
     {
         for (const std::string& held : m_goods[orderId])
         {
             m_heldBack.insert(held);
             texts.Erase(held);
+            if (const Checked<GameData> store = Player().FindGameData(held))
+                Guarded([&] { kept.Set(held, store->Serialize().ToJson()); });
         }
     }
     if (!stranded.empty())
     {
         Log::Error(Format("The orders {0} stay unsettled, and their goods unsaved, as {1} cannot be saved",
                           Join(stranded, ", "), dataName));
+        // Kept on the device until a save can settle them, with whatever the player does meanwhile.
+        OrderRecord::Texts().KeepUnsettled(stranded, kept);
         Forget(stranded);
     }
 }

@@ -166,12 +166,14 @@ std::optional<GameDataManager::UnreadableSave> GameDataManager::LoadAll(
         // Goods of orders that were granted, and whose stores the back end never confirmed, come back from the record
         // of orders.
         OrderedMap<std::string, std::string> saved = allData;
-        const std::vector<std::string> replayed = OrderRecord::Texts().Replay(saved);
+        const auto [replayed, settles] = OrderRecord::Texts().Replay(saved);
         const auto refused = std::ranges::find_if(
             AllStores(), [&](const Ref<GameData>& store) { return !LoadServerData(saved, *store); });
         if (refused == AllStores().end())
         {
             CheckSavedTables();
+            // Texts that hold the goods of orders still unsettled leave only with those orders.
+            Uploader().Settle(settles);
             for (const std::string& dataName : replayed)
                 OnLocalDataChanged(dataName);
             return std::nullopt;

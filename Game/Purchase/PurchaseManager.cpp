@@ -99,21 +99,30 @@ Task<Shipment> PurchaseManager::Purchase(PurchaseItem purchaseItem, int payId)
 
     // The player has paid: from here on, nothing may end the purchase but its delivery.
     Guarded([&] { ReportRevenue(purchaseItem.Price); });
-    co_await ShipAsync(order->Id);
+    if (!co_await ShipAsync(order->Id))
+    {
+        Log::Info(Format("The order {0} was delivered and saved on another device of the account", order->Id));
+        co_return {};
+    }
     co_return {OrderRecord::Get().Shipped(order->Id), order->Id};
 }
 
-Task<> PurchaseManager::ShipAsync(std::string orderId)
+Task<bool> PurchaseManager::ShipAsync(std::string orderId)
 {
     GameNetManager& net = *GameNetManager::Instance();
-    bool answerLost = false;
     while (true)
     {
         const auto answer = co_await AnswerOrNone(net.ShipOrder(orderId));
-        // An order ships once: if a lost answer was its delivery, no later one will list it.
-        if (answer && (!answer->PurchaseItemIds.empty() || (answerLost && co_await IsDelivered(orderId))))
-            co_return;
-        answerLost = answerLost || !answer;
+        if (answer && !answer->PurchaseItemIds.empty())
+            co_return true;
+        // An order ships once, and the answer that delivered it may have been lost, seen or unseen (a client that sends
+        // a request again after its connection broke gets the second answer): only the order's own state tells.
+        if (const std::optional<Lookup> lookup = co_await LookUp(orderId);
+            lookup && lookup->State == OrderState::FINISHED)
+        {
+            // Another device's save holds its goods already.
+            co_return !lookup->SettledBySave;
+        }
         co_await Delay(ShipPollMilliseconds);
     }
 }

@@ -47,8 +47,9 @@ public:
     Task<Shipment> Purchase(PurchaseItem purchaseItem, int payId);
 
 private:
-    /// Asks until the order has been delivered.
-    static Task<> ShipAsync(std::string orderId);
+    /// Asks until the order has been delivered: true once it is, to this device or unseen; false when another device's
+    /// save holds its goods already.
+    static Task<bool> ShipAsync(std::string orderId);
 
     Ref<IPurchaseAdapter> m_adapter;
     std::vector<PurchaseItem> m_purchaseItems;

@@ -152,9 +152,9 @@ TEST_F(ServerTest, AMillionOrdersAreListedAndShippedInBoundedAnswersThatSayExact
     Insert(m_options.DataDir / "server.db",
            fmt::format("UPDATE accounts SET settles = 1; "
                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
-                       "INSERT INTO orders (id, user_id, item_id, product_id, price, state, settled) "
+                       "INSERT INTO orders (id, user_id, item_id, product_id, price, state, settled, settles) "
                        "SELECT 'order-' || i, '{}', iif(i % 2, 'gems', 'card'), 'dorvo.gems', 1, "
-                       "iif(i <= 500000, 1, 2), 0 FROM n",
+                       "iif(i <= 500000, 1, 2), 0, 1 FROM n",
                        userId));
     m_server.emplace(m_options);
     Player player = LogIn("device");

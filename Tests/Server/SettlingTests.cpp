@@ -160,12 +160,24 @@ TEST_F(SettlingTest, AnotherGameIsAnsweredInTheFirstProtocolAndItsShipsCountAsSe
     const std::string paid = older.Order("card");
     m_server->MarkPaid(older.UserId, "dorvo.card");
 
-    // Today's game on the same account: what the other game shipped is its own to grant; what it left paid is not.
+    // Today's game on the same account: what the other game shipped is its own to grant, and what it left paid is its
+    // own to ship. Orders of today's game are its own in turn.
     SaySettles(older, "device");
     EXPECT_THAT(Unsettled(older), IsEmpty());
     EXPECT_FALSE(SettledBySave(older, shipped)) << "no save holds what the other game was shipped";
+    const std::string settling = older.Order("gems");
+    m_server->MarkPaid(older.UserId, "dorvo.gems");
+    EXPECT_EQ(older.ShipAll(), Json({"gems"}));
+    EXPECT_THAT(Unsettled(older), ElementsAre(settling));
+    const std::string mute = older.Order("gems");
+    m_server->MarkPaid(older.UserId, "dorvo.gems");
+
+    older.SessionId = older.Post("/v1/auth/", {{"AuthType", "kesto"}, {"Token", "device"}}).Body.at("SessionId");
     EXPECT_EQ(older.ShipAll(), Json({"card"}));
-    EXPECT_THAT(Unsettled(older), ElementsAre(paid));
+    SaySettles(older, "device");
+    EXPECT_THAT(Unsettled(older), ElementsAre(settling)) << "never what the other game was shipped";
+    EXPECT_EQ(older.ShipAll(), Json({"gems"}));
+    EXPECT_THAT(Unsettled(older), ElementsAre(settling, mute));
 }
 
 /// The schemas of the versions before, as their files are on disk.
@@ -186,7 +198,7 @@ constexpr const char* SecondVersion = R"(
     INSERT INTO back_end VALUES ('0123456789abcdef0123456789abcdef');
     PRAGMA user_version = 2;)";
 
-TEST_F(SettlingTest, AnOlderFileCountsOnlyItsShippedOrdersAsSettled)
+TEST_F(SettlingTest, AnOlderFileCountsItsShippedOrdersAsSettledAndLeavesItsPaidOnesToTheirGame)
 {
     for (const bool second : {false, true})
     {
@@ -202,7 +214,11 @@ TEST_F(SettlingTest, AnOlderFileCountsOnlyItsShippedOrdersAsSettled)
                 INSERT INTO orders VALUES (2, 'paid', 'u1', 'gems', 'dorvo.gems', 1, 1);
                 INSERT INTO orders VALUES (3, 'created', 'u1', 'card', 'dorvo.card', 1, 0);)");
             if (second)
+            {
+                // Shipped to a game that kept its own record, which the version before left unsettled.
                 sql.exec(SecondVersion);
+                sql.exec("INSERT INTO orders VALUES (4, 'journal', 'u1', 'gems', 'dorvo.gems', 1, 2, 0)");
+            }
         }
         m_server.emplace(m_options);
         const std::string userId = LogIn("device").UserId;
@@ -217,8 +233,10 @@ TEST_F(SettlingTest, AnOlderFileCountsOnlyItsShippedOrdersAsSettled)
         SaySettles(player, "device");
         EXPECT_THAT(Unsettled(player), IsEmpty()) << "version " << (second ? 2 : 1);
         EXPECT_FALSE(SettledBySave(player, "shipped")) << "the game that it shipped to may still owe its goods";
-        EXPECT_EQ(player.ShipAll(), Json({"gems"}));
-        EXPECT_THAT(Unsettled(player), ElementsAre("paid")) << "version " << (second ? 2 : 1);
+        // What an earlier game left paid is its own, and its record ships it by its id.
+        EXPECT_EQ(player.ShipAll(), Json::array());
+        EXPECT_EQ(player.Ship("paid"), Json({"gems"}));
+        EXPECT_THAT(Unsettled(player), IsEmpty()) << "version " << (second ? 2 : 1);
     }
 }
 

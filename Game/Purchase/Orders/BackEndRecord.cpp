@@ -22,6 +22,9 @@ Task<> BackEndRecord::DeliverEarlierOrders(Grant grant)
     Delivery delivery;
     for (const Order& order : *listed)
     {
+        // Its goods are in texts that this device kept, and their upload settles it.
+        if (journal.HoldsGoodsOf(order.Id))
+            continue;
         // The back end's list is the record of these from now on.
         journal.Forget(order.Id);
         if (GameManager::GetShopConfigByPid(order.PurchaseItemId))
@@ -35,10 +38,10 @@ Task<> BackEndRecord::DeliverEarlierOrders(Grant grant)
     }
     grant(delivery);
 
-    // An earlier game's orders that the list cannot hold: those shipped to it, whose goods it had not granted. One that
-    // is still paid for waits for the next start's ship_all, which lists it.
+    // An earlier game's orders, which the list never holds: those shipped to it, whose goods it had not granted, and
+    // those still paid for, which only their own record ships, as ship_all hands them to no game that settles.
     if (!journal.Unsettled().empty())
-        grant({(co_await JournalRecord::ShipRemembered(false)).PurchaseItemIds, {}});
+        grant({(co_await JournalRecord::ShipRemembered(true)).PurchaseItemIds, {}});
 }
 
 }

@@ -361,7 +361,7 @@ bool OrderJournal::IsUnsettled(const std::string& orderId) const
     return entry && (entry->Step == OrderStep::Created || entry->Step == OrderStep::Shipped);
 }
 
-std::vector<std::string> OrderJournal::Replay(OrderedMap<std::string, std::string>& allData)
+OrderJournal::Replayed OrderJournal::Replay(OrderedMap<std::string, std::string>& allData)
 {
     m_backEndTexts.Clear();
     for (const auto& [dataName, text] : allData)
@@ -373,13 +373,14 @@ std::vector<std::string> OrderJournal::Replay(OrderedMap<std::string, std::strin
     // Over another device's newer save a kept text would undo that device's progress, and dropping it would lose the
     // goods: the order is granted again, on the newer text. Later texts of a store hold the goods of earlier entries,
     // so every entry that shares a store with one granted again is granted again too.
+    // An entry of the earliest form does not say which save its text was made on, so that text never replaces one.
     std::set<std::string> overtaken;
     for (const JournalEntry& entry : m_entries)
     {
-        for (const auto& [dataName, base] : entry.Bases)
+        for (const auto& [dataName, text] : entry.Unsaved)
         {
-            const std::string* text = entry.Unsaved.Find(dataName);
-            if (IsMine(entry) && text && base != held(dataName) && Digest(*text) != held(dataName))
+            const std::string* base = entry.Bases.Find(dataName);
+            if (IsMine(entry) && (!base || *base != held(dataName)) && Digest(text) != held(dataName))
                 overtaken.insert(dataName);
         }
     }
@@ -400,12 +401,13 @@ std::vector<std::string> OrderJournal::Replay(OrderedMap<std::string, std::strin
                 spread |= overtaken.insert(dataName).second;
             entry.Unsaved.Clear();
             entry.Bases.Clear();
-            entry.Step = OrderStep::Shipped;
+            // The back end lists it while no save holds its goods.
+            entry.Step = entry.Listed ? OrderStep::Granted : OrderStep::Shipped;
             changed = true;
         }
     }
 
-    std::vector<std::string> replayed;
+    Replayed replayed;
     for (JournalEntry& entry : m_entries)
     {
         if (!IsMine(entry))
@@ -414,7 +416,8 @@ std::vector<std::string> OrderJournal::Replay(OrderedMap<std::string, std::strin
         for (const auto& [dataName, text] : OrderedMap(entry.Unsaved))
         {
             const std::string* base = entry.Bases.Find(dataName);
-            if (base && *base != held(dataName) && std::ranges::find(replayed, dataName) == replayed.end())
+            if ((!base || *base != held(dataName)) &&
+                std::ranges::find(replayed.Stores, dataName) == replayed.Stores.end())
             {
                 // The back end has this text already: its answer was lost.
                 entry.Unsaved.Erase(dataName);
@@ -423,9 +426,11 @@ std::vector<std::string> OrderJournal::Replay(OrderedMap<std::string, std::strin
                 continue;
             }
             allData.Set(dataName, text);
-            if (std::ranges::find(replayed, dataName) == replayed.end())
-                replayed.push_back(dataName);
+            if (std::ranges::find(replayed.Stores, dataName) == replayed.Stores.end())
+                replayed.Stores.push_back(dataName);
         }
+        if (entry.Listed && !entry.Unsaved.empty())
+            replayed.Settles.push_back(entry.Id);
     }
     if (changed)
     {
@@ -435,6 +440,36 @@ std::vector<std::string> OrderJournal::Replay(OrderedMap<std::string, std::strin
         Write();
     }
     return replayed;
+}
+
+void OrderJournal::KeepUnsettled(const std::vector<std::string>& orderIds,
+                                 const OrderedMap<std::string, std::string>& texts)
+{
+    for (const std::string& orderId : orderIds)
+    {
+        JournalEntry* entry = FindMine(orderId);
+        if (!entry)
+            entry = &m_entries.emplace_back(
+                JournalEntry{.Id = orderId, .UserId = CurrentUserId(), .Server = CurrentServer()});
+        entry->Step = OrderStep::Granted;
+        entry->Listed = true;
+        for (const auto& [dataName, text] : texts)
+        {
+            if (!entry->Unsaved.Contains(dataName))
+                entry->Bases.Set(dataName, m_backEndTexts.Contains(dataName) ? m_backEndTexts.At(dataName) : "");
+            entry->Unsaved.Set(dataName, text);
+        }
+    }
+    if (!Write())
+        Log::Error(Format("The orders {0} stay unsettled, and the texts that hold their goods cannot be kept on this "
+                          "device: the next start grants them again",
+                          Join(orderIds, ", ")));
+}
+
+bool OrderJournal::HoldsGoodsOf(const std::string& orderId) const
+{
+    const JournalEntry* entry = FindMine(orderId);
+    return m_settledHere.contains(orderId) || (entry && entry->Listed && !entry->Unsaved.empty());
 }
 
 bool OrderJournal::StillUndescribed(const std::string& orderId)
@@ -529,6 +564,11 @@ void OrderJournal::Confirmed(const std::string& dataName, const std::string& tex
             entry.Bases.Set(dataName, digest);
         }
         changed = true;
+    }
+    for (const JournalEntry& entry : m_entries)
+    {
+        if (IsMine(entry) && entry.Listed && entry.Unsaved.empty())
+            m_settledHere.insert(entry.Id);
     }
     changed |= std::erase_if(m_entries, [this](const JournalEntry& entry) {
                    return IsMine(entry) && entry.Step == OrderStep::Granted && entry.Unsaved.empty();

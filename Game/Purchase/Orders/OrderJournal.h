@@ -39,6 +39,10 @@ struct JournalEntry
     std::string Server;
     /// The starts at which the back end could not say what became of it.
     int Undescribed = 0;
+    /// Kept by a device whose back end settles orders, for an order that it left unsettled as a store of its goods
+    /// could not be saved: the texts hold the goods, and the back end lists the order until a save settles it, so the
+    /// list, and not this entry, says whether it is granted again.
+    bool Listed = false;
     /// Not kept: its goods are being granted in this call.
     bool Granting = false;
     /// Not kept: the file could not be written since it was made, so nothing on the device owes its goods.
@@ -48,7 +52,7 @@ struct JournalEntry
     {
         fields("Id", Id)("PurchaseItemIds", PurchaseItemIds)("Step", Step)("Unsaved", Unsaved);
         fields.Optional("Bases", Bases).Optional("UserId", UserId).Optional("Server", Server);
-        fields.Optional("Undescribed", Undescribed);
+        fields.Optional("Undescribed", Undescribed).Optional("Listed", Listed);
     }
 };
 
@@ -102,10 +106,24 @@ public:
     /// it: only for the first few starts, so that one order never holds back the rest for ever.
     bool StillUndescribed(const std::string& orderId);
 
+    /// The stores whose kept texts a load put in place, and the orders that their upload settles.
+    struct Replayed
+    {
+        std::vector<std::string> Stores;
+        std::vector<std::string> Settles;
+    };
+
     /// Puts the texts of granted orders in place of the back end's, where the back end still holds the text that they
     /// were made on, and answers the names of the stores to upload. Over a newer save of another device, the order is
-    /// shipped again instead, to be granted on that save; a text that the back end holds already is done.
-    std::vector<std::string> Replay(OrderedMap<std::string, std::string>& allData);
+    /// shipped again instead, to be granted on that save (or left to the back end's list, where it lists it); a text
+    /// that the back end holds already is done.
+    Replayed Replay(OrderedMap<std::string, std::string>& allData);
+
+    /// Where the back end settles orders: these granted orders stay unsettled, as a store of their goods cannot be
+    /// saved, and the device keeps the texts of the stores that hold their goods until a save can settle them.
+    void KeepUnsettled(const std::vector<std::string>& orderIds, const OrderedMap<std::string, std::string>& texts);
+    /// Whether the goods of a listed order are in texts that this device keeps, or that it saved in this session.
+    bool HoldsGoodsOf(const std::string& orderId) const;
 
     /// For a store whose replayed text cannot be read: it is no longer replayed. Answers that text, or none.
     std::optional<std::string> DropUnsaved(const std::string& dataName);
@@ -145,6 +163,8 @@ private:
     std::set<std::string> m_savedWhileGranting;
     /// Store name to the digest of the text that the back end holds, as far as this device knows.
     OrderedMap<std::string, std::string> m_backEndTexts;
+    /// Listed orders whose kept texts the back end confirmed in this session.
+    std::set<std::string> m_settledHere;
     bool m_isGranting = false;
     /// The file is behind the entries.
     bool m_isBehind = false;

@@ -43,12 +43,6 @@ Task<OrderedMap<std::string, Lookup>> LookUpAll(std::vector<std::string> orderId
     co_return lookups;
 }
 
-Task<bool> IsDelivered(std::string orderId)
-{
-    const std::optional<Lookup> lookup = co_await LookUp(orderId);
-    co_return lookup && lookup->State == OrderState::FINISHED;
-}
-
 Task<std::optional<OrderState>> ShipRememberedAsync(std::string orderId)
 {
     std::optional<OrderState> state;

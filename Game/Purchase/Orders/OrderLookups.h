@@ -44,8 +44,6 @@ Task<std::optional<Lookup>> LookUp(std::string orderId);
 /// In rounds, so that a back end that fails costs the start-up one wait between rounds, not one for each order.
 Task<OrderedMap<std::string, Lookup>> LookUpAll(std::vector<std::string> orderIds);
 
-Task<bool> IsDelivered(std::string orderId);
-
 /// A remembered order that the back end holds as paid: FINISHED once it is delivered, PAYED when the back end says
 /// that it still waits, and none when that is not known.
 Task<std::optional<OrderState>> ShipRememberedAsync(std::string orderId);

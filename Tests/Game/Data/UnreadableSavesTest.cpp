@@ -1,5 +1,6 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Files.h"
+#include "Framework/Runtime/Security/HashTool.h"
 #include "Game/Data/GameData.h"
 #include "Game/Data/Wallet/AssetsInfo.h"
 #include "Game/Net/GameNetManager.h"
@@ -172,14 +173,17 @@ TEST_F(UnreadableSavesOfOrders, AnOrdersTextThatCannotBeReadIsKeptOnTheDeviceAnd
         Player().OnGetResource(ResourceType::Gem, 77, 0);
         const double gems = Player().GetRes(ResourceType::Gem);
         const std::string good = SavedText("AssetsInfo");
-        const JsonData entry = JsonData::Object{{"Id", "order"},
-                                                {"PurchaseItemIds", JsonData::Array{"gems"}},
-                                                {"Step", 2},
-                                                {"Unsaved", JsonData::Object{{"AssetsInfo", damaged}}}};
+        const std::string backEnds = each.BackEndReadable ? good : Damaged(100, 'b');
+        // Made on the back end's text, which it names.
+        const JsonData entry =
+            JsonData::Object{{"Id", "order"},
+                             {"PurchaseItemIds", JsonData::Array{"gems"}},
+                             {"Step", 2},
+                             {"Unsaved", JsonData::Object{{"AssetsInfo", damaged}}},
+                             {"Bases", JsonData::Object{{"AssetsInfo", HashTool::CalSha1(backEnds)}}}};
         Files::WriteAtomically(Folder.Path() + "/orders.json",
                                JsonData(JsonData::Object{{"Orders", JsonData::Array{entry}}}).ToJson());
         Relaunch(Now()); // The journal is read at the start.
-        const std::string backEnds = each.BackEndReadable ? good : Damaged(100, 'b');
         SetSavedText("AssetsInfo", backEnds);
 
         const Task<> load = BeginLoad();

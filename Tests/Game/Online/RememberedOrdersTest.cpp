@@ -1,5 +1,6 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Files.h"
+#include "Framework/Runtime/Security/HashTool.h"
 #include "Game/Auth/AuthManager.h"
 #include "Game/Data/Shops/ShopDataInfo.h"
 #include "Game/Net/GameNetManager.h"
@@ -471,6 +472,7 @@ TEST_F(JournalTest, AnotherAccountsUnreadableTextLeavesThisAccountsTextsAlone)
     UseDevice("A", DeviceB);
     Launch();
     const std::string otherUser = AuthManager::Instance()->GetUserId();
+    const std::string othersWallet = SavedText("AssetsInfo");
     UseDevice("A", DeviceA);
     Launch();
     const Holdings before = GrantAndKillBeforeTheSave();
@@ -480,7 +482,7 @@ TEST_F(JournalTest, AnotherAccountsUnreadableTextLeavesThisAccountsTextsAlone)
     JsonData others = JsonData::Parse(mine.substr(0, mine.find('\n')));
     others.Set("Id", "z");
     others.Set("UserId", otherUser);
-    others.Set("Bases", JsonData::Object());
+    others.Set("Bases", JsonData::Object{{"AssetsInfo", othersWallet.empty() ? "" : HashTool::CalSha1(othersWallet)}});
     others.Set("Unsaved", JsonData::Object{{"AssetsInfo", "{\"Gem\": "}});
     Files::WriteAtomically(journal, mine + others.ToJson() + "\n");
 

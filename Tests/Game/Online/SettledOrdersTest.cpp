@@ -80,41 +80,96 @@ struct SettledOrdersTest : SessionTest
     /// From now on the game plays against a back end of the first protocol on a database of its own.
     void UseOlderBackEnd() { StartOlder(false); }
 
-    /// Takes the older back end's file back to the first version's schema, and opens it with today's back end.
-    void UpgradeBackEnd()
+    /// Takes the older back end's file back to the schema of the version given, and opens it with today's back end.
+    /// The second version settled orders only by a save, and for every game.
+    void UpgradeBackEnd(int version = 1)
     {
         Older.reset();
         {
             SQLite::Database sql(OlderFolder() + "/server.db", SQLite::OPEN_READWRITE);
-            sql.exec("ALTER TABLE orders DROP COLUMN settled; ALTER TABLE accounts DROP COLUMN settles; "
-                     "DROP TABLE back_end; PRAGMA user_version = 1;");
+            sql.exec("ALTER TABLE orders DROP COLUMN settles; ALTER TABLE accounts DROP COLUMN settles;");
+            if (version == 1)
+                sql.exec("ALTER TABLE orders DROP COLUMN settled; DROP TABLE back_end; PRAGMA user_version = 1;");
+            else
+                sql.exec("UPDATE orders SET settled = settled = 2; PRAGMA user_version = 2;");
         }
         StartOlder(true);
     }
 
-    /// Buys the row as an earlier game would against this back end: its login does not say that it settles, and it
-    /// grants and saves the goods once the order has shipped. Ends with today's game started.
-    void BuyAsAnEarlierGame(int payId)
+    /// The requests of an earlier game, or of any game of the first protocol, on this device's account: its login
+    /// does not say that it settles.
+    struct EarlierGame
     {
-        NetManager& net = *NetManager::Instance();
+        SettledOrdersTest* Test = nullptr;
+        std::string Url;
+        std::string UserId;
+        HttpHeaders Session;
+
+        template <class Answer>
+        NetResponse<Answer> Post(const std::string& path) const
+        {
+            return Test->Await(NetManager::Instance()->PostAsync<Answer>(Url + path, Session, 10));
+        }
+        /// Created and paid for, not shipped.
+        std::string Pay(SettledOrdersTest& test, int payId) const
+        {
+            const std::string pid = Tables().GetShop(payId)->Pid;
+            const auto order = Test->Await(
+                NetManager::Instance()->PostAsync<CreateOrderRequest, Order>(Url + "/v1/order/", {pid}, Session, 10));
+            EXPECT_TRUE(order.Data);
+            EXPECT_TRUE(test.Current().MarkPaid(UserId, "dorvo." + pid));
+            return order.Data ? order.Data->Id : "";
+        }
+        std::vector<std::string> Ship(const std::string& orderId) const
+        {
+            const auto shipped = Post<ShipOrderResponse>("/v1/order/" + orderId + "/ship");
+            return shipped.Data ? shipped.Data->PurchaseItemIds : std::vector<std::string>{};
+        }
+        std::vector<std::string> ShipAll() const
+        {
+            const auto shipped = Post<ShipOrderResponse>("/v1/order/ship_all");
+            return shipped.Data ? shipped.Data->PurchaseItemIds : std::vector<std::string>{};
+        }
+        std::optional<OrderState> StateOf(const std::string& orderId) const
+        {
+            const auto order =
+                Test->Await(NetManager::Instance()->GetAsync<Order>(Url + "/v1/order/" + orderId, Session, 10));
+            return order.Data ? std::optional(order.Data->State) : std::nullopt;
+        }
+    };
+
+    /// On the account of the device named, from the game that runs.
+    EarlierGame LogInAsAnEarlierGame(const std::string& device = "")
+    {
         const std::string url = Current().BaseAddress();
-        const std::string pid = Tables().GetShop(payId)->Pid;
-        const auto login = Await(net.PostAsync<AuthRequest, AuthResponse>(
-            url + "/v1/auth/", {"kesto", Device::Get().UniqueId(), false}, {}, 10));
-        ASSERT_TRUE(login.Data);
-        EXPECT_FALSE(login.Data->Settles);
-        const HttpHeaders session = {{"Session-Id", login.Data->SessionId}};
-        const auto order = Await(net.PostAsync<CreateOrderRequest, Order>(url + "/v1/order/", {pid}, session, 10));
-        ASSERT_TRUE(order.Data);
-        EXPECT_TRUE(Current().MarkPaid(login.Data->UserId, "dorvo." + pid));
-        const auto shipped =
-            Await(net.PostAsync<ShipOrderResponse>(url + "/v1/order/" + order.Data->Id + "/ship", session, 10));
-        ASSERT_TRUE(shipped.Data);
-        EXPECT_THAT(shipped.Data->PurchaseItemIds, testing::ElementsAre(pid));
+        const std::string token = device.empty()
+                                      ? Device::Get().UniqueId()
+                                      : std::string(Trim(Files::Read(Folder.Path() + "/" + device + "/device-id")));
+        const auto login = Await(NetManager::Instance()->PostAsync<AuthRequest, AuthResponse>(
+            url + "/v1/auth/", {"kesto", token, false}, {}, 10));
+        EXPECT_TRUE(login.Data);
+        EXPECT_FALSE(login.Data && login.Data->Settles);
+        return login.Data ? EarlierGame{this, url, login.Data->UserId, {{"Session-Id", login.Data->SessionId}}}
+                          : EarlierGame{};
+    }
+
+    /// The earlier game grants the row on this device and saves it, as it does once the order has shipped. Ends with
+    /// today's game started.
+    void GrantAsAnEarlierGame(int payId)
+    {
         Restart();
         Launch();
         PaidRows::Deliver({&*Tables().GetShop(payId)}, {}, GainSource::ShippedOrder);
         Upload();
+    }
+
+    /// Buys the row as an earlier game would against this back end, and grants and saves the goods once the order has
+    /// shipped. Ends with today's game started.
+    void BuyAsAnEarlierGame(int payId)
+    {
+        const EarlierGame earlier = LogInAsAnEarlierGame();
+        EXPECT_THAT(earlier.Ship(earlier.Pay(*this, payId)), testing::ElementsAre(Tables().GetShop(payId)->Pid));
+        GrantAsAnEarlierGame(payId);
     }
 
     std::optional<Server::LocalServer> Older;
@@ -302,6 +357,114 @@ void TheWholeLoadIsTooLargeAndTheWalletAnswers(SettledOrdersTest& test, const Ho
     test.Upload();
 }
 
+/// The ship that delivers is answered 200 with nothing, as when the client's library sends it again after a connection
+/// broke unseen; the next poll answers the same, then one fails. The purchase grants it in play, as soon as the back
+/// end shows it shipped.
+void TheShipsAnswerLostUnseen(SettledOrdersTest& test, const Holdings& before)
+{
+    std::atomic<int> ships = 0;
+    test.Fail([&](const RequestInfo& request) {
+        if (!request.Path.ends_with("/ship"))
+            return Fault::None;
+        return ++ships == 1 ? Fault::Resent : ships == 3 ? Fault::ServerError : Fault::None;
+    });
+    Player().ShopDataInfo->Order(SmallGems);
+    test.RunUntil([&] { return SettledOrdersTest::Held().Gems > before.Gems || ships > 3; });
+    EXPECT_EQ(SettledOrdersTest::Held(), before + Holdings::Of(1)) << "granted at the first poll, by the purchase";
+    EXPECT_EQ(ships, 1);
+    test.Heal();
+}
+
+/// Today's game pays with the store mute; a game of the first protocol starts on the account, and the answer to its
+/// ship_all is lost.
+void AMuteOrderAndAShipAllOfTheFirstProtocolWhoseAnswerIsLost(SettledOrdersTest& test, const Holdings& /*before*/)
+{
+    test.PayAndCrash(SmallGems);
+    test.Restart();
+    test.UseDevice("C");
+    test.Launch();
+    EXPECT_THAT(test.LogInAsAnEarlierGame("A").ShipAll(), testing::IsEmpty()) << "an order of today's game";
+    test.Restart();
+}
+
+/// An earlier game on another device of the account pays, and is killed before the ship; today's game starts; then
+/// the earlier game starts, and does what its journal says: ships the order if it is still paid, and grants it once it
+/// has shipped.
+void AnEarlierGamePaysAndIsKilledBeforeTheShip(SettledOrdersTest& test, const Holdings& before)
+{
+    const std::string orderId = test.LogInAsAnEarlierGame().Pay(test, SmallGems);
+    test.Restart();
+    test.Launch();
+    EXPECT_EQ(SettledOrdersTest::Held(), before) << "an order of the other kind of game";
+    const SettledOrdersTest::EarlierGame earlier = test.LogInAsAnEarlierGame();
+    const std::optional<OrderState> state = earlier.StateOf(orderId);
+    if (state == OrderState::PAYED)
+        EXPECT_FALSE(earlier.Ship(orderId).empty());
+    if (state == OrderState::PAYED || state == OrderState::FINISHED)
+        test.GrantAsAnEarlierGame(SmallGems);
+}
+
+/// An earlier game is shipped an order, grants it and is killed before any save, so that its journal on the device
+/// named keeps the texts in its form, which says no save that they were made on. Then a build between it and today's
+/// plays on device A, which leaves that journal be: it earns 1,000 gold and buys a pack.
+void AnEarlierJournalKeepsTextsThatANewerSaveOvertakes(SettledOrdersTest& test, const std::string& device)
+{
+    const SettledOrdersTest::EarlierGame earlier = test.LogInAsAnEarlierGame();
+    const std::string orderId = earlier.Pay(test, SmallGems);
+    EXPECT_FALSE(earlier.Ship(orderId).empty());
+    test.UseDevice(device, "A");
+    test.Restart();
+    test.Launch();
+    test.Fail([](const RequestInfo& request) {
+        return SettledOrdersTest::IsSave(request) ? Fault::ServerError : Fault::None;
+    });
+    PaidRows::Deliver({&*Tables().GetShop(SmallGems)}, {}, GainSource::ShippedOrder);
+    JsonData unsaved = JsonData::Object();
+    for (const Ref<GameData>& store : Player().AllStores())
+        unsaved.Set(store->GetDataName(), JsonData(store->Serialize().ToJson()));
+    const std::string pid = Tables().GetShop(SmallGems)->Pid;
+    test.Restart();
+    test.Heal();
+    std::string address = test.Current().BaseAddress();
+    address.erase(address.find(':', address.find("//")),
+                  address.find("/apple") - address.find(':', address.find("//")));
+    const std::string journal = test.Folder.Path() + "/" + device + "/orders.json";
+    Files::WriteAtomically(journal, Format(R"({"Id": "{0}", "PurchaseItemIds": ["{1}"], "Step": 2, "Unsaved": {2}, )"
+                                           R"("UserId": "{3}", "Server": "{4}"})"
+                                           "\n",
+                                           orderId, pid, unsaved.ToJson(), earlier.UserId, address));
+
+    test.UseDevice("A");
+    const std::string aside = test.Folder.Path() + "/aside.json";
+    if (device == "A")
+        std::filesystem::rename(journal, aside);
+    test.Launch();
+    Player().OnGetResource(ResourceType::Gold, 1000, 0);
+    Player().ShopDataInfo->Order(SmallGems);
+    test.RunUntil([] { return !Player().Uploader().Unsettled().empty(); });
+    test.Upload();
+    test.Restart();
+    if (device == "A")
+        std::filesystem::rename(aside, journal);
+    test.UseDevice(device);
+    test.Launch();
+}
+
+/// An earlier game buys against a back end of the version before, which left what it shipped to such a game unsettled;
+/// `killed`: it is killed after the grant, before any save. Then the back end is brought to today's.
+void AnEarlierGameBuysAgainstTheVersionBefore(SettledOrdersTest& test, bool killed)
+{
+    test.UseOlderBackEnd();
+    test.Launch();
+    if (killed)
+        test.BuyAndKillBeforeTheSave(SmallGems, SmallGemsBring);
+    else
+        test.BuyAsAnEarlierGame(SmallGems);
+    test.Restart();
+    test.UpgradeBackEnd(2);
+    test.Launch();
+}
+
 const Case Cases[] = {
     {"ASecondDeviceShipsWhatTheFirstPaidFor",
      [](SettledOrdersTest& test, const Holdings& before) {
@@ -464,17 +627,37 @@ const Case Cases[] = {
          test.Launch();
      },
      Holdings::Of(1)},
+    {"AStoreWithTheGoodsStaysTooLargeWhileThePlayerEarnsThenQuits",
+     [](SettledOrdersTest& test, const Holdings& before) {
+         test.Fail([](const RequestInfo& request) {
+             return request.Method == "POST" && request.Path == "/v1/data/" ? Fault::TooLarge : Fault::None;
+         });
+         Player().ShopDataInfo->Order(SmallGems);
+         test.RunUntil([&] { return SettledOrdersTest::Held().Gems > before.Gems; });
+         test.Run(2);
+         Player().OnGetResource(ResourceType::Gold, 9, 0);
+         test.Run(2);
+         test.Restart();
+         test.Launch();
+         EXPECT_EQ(SettledOrdersTest::Held(), before + Holdings::Of(1)) << "still too large at the next start";
+         EXPECT_GE(SettledOrdersTest::Gold(), 9);
+         test.Restart();
+         test.Heal();
+         test.TakeErrors();
+     },
+     Holdings::Of(1), 0, 9},
     {"AnEarlierGamesPaidOrderThatAnotherDeviceShipsAndSaves",
      [](SettledOrdersTest& test, const Holdings& /*before*/) {
          AnEarlierGameRemembersAPaidOrder(test);
          TheOtherDeviceEarnsAndSaves(test);
      },
      Holdings::Of(1), 1000},
-    {"AnEarlierGamesPaidOrderThatAnotherDeviceShipsAndFailsToSave",
+    {"AnEarlierGamesPaidOrderIsLeftToItsJournalByAnotherDevice",
      [](SettledOrdersTest& test, const Holdings& before) {
          AnEarlierGameRemembersAPaidOrder(test);
          test.UseDevice("B", "A");
-         StartAndKillBeforeTheSave(test, before.Gems + SmallGemsBring);
+         test.Launch();
+         EXPECT_EQ(SettledOrdersTest::Held(), before) << "an order of the other kind of game";
          test.UseDevice("A");
          test.Launch();
      },
@@ -485,7 +668,8 @@ const Case Cases[] = {
          test.Launch();
          std::atomic<int> ships = 0;
          test.Fail([&](const RequestInfo& request) {
-             return request.Path.ends_with("/ship") && ++ships > 0 ? Fault::AnswerLost : Fault::None;
+             const bool isLookup = request.Method == "GET" && request.Path.starts_with("/v1/order/");
+             return isLookup || (request.Path.ends_with("/ship") && ++ships > 0) ? Fault::AnswerLost : Fault::None;
          });
          Player().ShopDataInfo->Order(SmallGems);
          test.RunUntil([&] { return ships > 1; });
@@ -495,11 +679,32 @@ const Case Cases[] = {
          StartAndKillBeforeTheSave(test, before.Gems + SmallGemsBring);
      },
      Holdings::Of(1)},
+    {"TheShipsAnswerLostUnseenThenPollsAnswerNothingAndOneFails", TheShipsAnswerLostUnseen, Holdings::Of(1)},
     {"TheWholeLoadIsTooLargeAndAGatewayAnswersTheWallet404",
      [](SettledOrdersTest& test, const Holdings& before) {
          TheWholeLoadIsTooLargeAndTheWalletAnswers(test, before, Fault::NotFound);
      },
      Holdings::Of(1), 0, 5},
+    // Both kinds of game on one account.
+    {"AMuteOrderAndAShipAllOfTheFirstProtocolWhoseAnswerIsLost",
+     AMuteOrderAndAShipAllOfTheFirstProtocolWhoseAnswerIsLost, Holdings::Of(1)},
+    {"AnEarlierGamePaysAndIsKilledBeforeTheShip", AnEarlierGamePaysAndIsKilledBeforeTheShip, Holdings::Of(1)},
+    {"AnEarlierJournalsTextsUnderANewerSaveOfTheSameDevice",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) {
+         AnEarlierJournalKeepsTextsThatANewerSaveOvertakes(test, "A");
+     },
+     Holdings::Of(2), 0, 1000},
+    {"AnEarlierJournalsTextsUnderANewerSaveOfAnotherDevice",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) {
+         AnEarlierJournalKeepsTextsThatANewerSaveOvertakes(test, "B");
+     },
+     Holdings::Of(2), 0, 1000},
+    {"AnEarlierGameBuysAgainstTheVersionBefore",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) { AnEarlierGameBuysAgainstTheVersionBefore(test, false); },
+     Holdings::Of(1)},
+    {"AnEarlierGameBuysAgainstTheVersionBeforeAndIsKilledAfterTheGrant",
+     [](SettledOrdersTest& test, const Holdings& /*before*/) { AnEarlierGameBuysAgainstTheVersionBefore(test, true); },
+     Holdings::Of(1)},
     // Against a back end of the first protocol, where the journal keeps the record.
     {"AShipAnswerLostThenEveryLookupAnswered404",
      [](SettledOrdersTest& test, const Holdings& /*before*/) {
