@@ -111,7 +111,8 @@ std::vector<Admission::Id> Admission::SlowBodies(Clock::time_point now)
     {
         if (!entry.HasPlace || !entry.BodyArriving || entry.PaceFrom > now - m_bounds.Stalled)
             continue;
-        if (entry.PaceBytes < m_bounds.BodyPace)
+        const double seconds = std::chrono::duration<double>(now - entry.PaceFrom).count();
+        if (static_cast<double>(entry.PaceBytes) < static_cast<double>(m_bounds.BodyPace) * seconds)
             slow.push_back(id);
         entry.PaceFrom = now;
         entry.PaceBytes = 0;

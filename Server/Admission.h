@@ -27,9 +27,9 @@ public:
         size_t AnswerMemory = 32 << 20;
         /// A long body, or an answer, that has not moved for this long gives way when others need room.
         Clock::duration Stalled = std::chrono::milliseconds(200);
-        /// What a long body with a place must take in each such time while another waits, so that one that trickles
-        /// keeps none.
-        size_t BodyPace = 64 << 10;
+        /// The bytes a second that a long body with a place must keep to while another waits, so that one that
+        /// trickles keeps none: 64 KiB in each 200 ms.
+        size_t BodyPace = 320 << 10;
     };
 
     explicit Admission(const Bounds& bounds) : m_bounds(bounds) {}

@@ -410,10 +410,11 @@ std::optional<Order> Database::FindOrder(const std::string& userId, const std::s
 std::vector<Order> Database::Unsettled(const std::string& userId)
 {
     std::vector<Order> orders;
-    for (const auto& row : Run(*m_sql,
-                               "SELECT id, item_id, product_id, price, state, settled FROM orders "
-                               "WHERE user_id = ? AND state = ? AND settled = 0 AND settles = 1 ORDER BY number LIMIT ?",
-                               userId, Finished, MostListedOrders))
+    for (const auto& row :
+         Run(*m_sql,
+             "SELECT id, item_id, product_id, price, state, settled FROM orders "
+             "WHERE user_id = ? AND state = ? AND settled = 0 AND settles = 1 ORDER BY number LIMIT ?",
+             userId, Finished, MostListedOrders))
         orders.push_back(OrderOf(userId, row));
     return orders;
 }

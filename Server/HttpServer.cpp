@@ -39,8 +39,10 @@ constexpr std::chrono::milliseconds AcceptRest{250};
 /// the rest of the stop, and a program's end after it, it is under a second.
 constexpr std::chrono::milliseconds StopWait{900};
 constexpr int LongBodyPlaces = 4;
-/// What a long body with a place must take in each stall time while another waits for a place.
-constexpr size_t LongBodyPace = 64 << 10;
+/// The bytes a second that a long body with a place must keep to while another waits for a place, and what its
+/// client may have sent unread without its being slow.
+constexpr size_t LongBodyPace = 320 << 10;
+constexpr size_t LongBodyUnread = 64 << 10;
 /// What the answers of all connections hold at most: a large one waits for room within it before it is made, and
 /// readers that stalled give way to one that waits. The largest full load of an account fits almost four times.
 constexpr size_t AnswerMemory = 16 << 20;
@@ -434,7 +436,7 @@ private:
             for (const uint64_t slow : m_admission.SlowBodies(Clock::now()))
             {
                 if (const auto session = m_sessions.find(slow);
-                    session != m_sessions.end() && session->second->Arrived() < LongBodyPace)
+                    session != m_sessions.end() && session->second->Arrived() < LongBodyUnread)
                     CloseSession(slow);
             }
             GrantPlaces();

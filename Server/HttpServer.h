@@ -24,8 +24,8 @@ struct Limits
     /// A request's head must arrive within this time of its first byte, its body within this time of its head, and
     /// its answer must leave within this time.
     std::chrono::milliseconds Request{10000};
-    /// A long body that takes less than 64 KiB in this time while another waits for its place, or an answer held in
-    /// memory that has not moved for this long while answers need room, gives way.
+    /// A long body that keeps below 320 KiB a second over this time while another waits for its place, or an answer
+    /// held in memory that has not moved for this long while answers need room, gives way.
     std::chrono::milliseconds Stalled{200};
 };
 

@@ -81,7 +81,7 @@ TEST(AdmissionTest, ABodyThatTricklesGivesItsPlaceUpAndOneThatWaitsCanGiveUpItsW
     for (auto at = Start; at < Start + 1s; at += 150ms)
     {
         admission.BodyMoved(1, 1, at);
-        admission.BodyMoved(2, 20 << 10, at);
+        admission.BodyMoved(2, 64 << 10, at);
     }
     EXPECT_THAT(admission.SlowBodies(Start + 1s), ElementsAre(1));
     EXPECT_TRUE(admission.SlowBodies(Start + 1s + 100ms).empty()) << "each is judged afresh from then";
