@@ -782,6 +782,167 @@ void FlatBodies(benchmark::State& state)
     }
 }
 
+/// Threads that each run a client's loop until the crowd is dropped; each has set itself up before it returns.
+class Crowd
+{
+public:
+    /// `setUp` runs once in each thread and answers the step that it then repeats.
+    Crowd(int size, const std::function<std::function<void()>(int)>& setUp)
+    {
+        for (int member = 0; member < size; ++member)
+        {
+            m_threads.emplace_back([this, member, setUp] {
+                std::function<void()> step;
+                try
+                {
+                    step = setUp(member);
+                }
+                catch (const std::exception&)
+                {
+                    // A member that cannot set itself up takes no part.
+                    step = nullptr;
+                }
+                ++m_ready;
+                const auto until = Clock::now() + std::chrono::seconds(60);
+                while (step && m_running && Clock::now() < until)
+                {
+                    try
+                    {
+                        step();
+                    }
+                    catch (const std::exception&)
+                    {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    }
+                }
+            });
+        }
+        while (m_ready < size)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    ~Crowd()
+    {
+        m_running = false;
+        m_threads.clear();
+    }
+
+private:
+    std::atomic<bool> m_running = true;
+    std::atomic<int> m_ready = 0;
+    std::vector<std::jthread> m_threads;
+};
+
+void ReportPlayer(benchmark::State& state, const BackEnd& backEnd, const std::vector<double>& answers)
+{
+    state.counters["loginMs"] = answers.at(0);
+    Report(state, backEnd, answers);
+}
+
+/// 100 connections that send `POST /v1/init/` back to back, which has no session, beside two clients that load an
+/// account as full as the back end lets it be of U+0001 again and again: the player's login has no
+/// session either.
+void SessionlessCrowd(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        FillAccount(backEnd, "large", '\x01');
+        const Crowd loads(2, [&](int) {
+            auto client = std::make_shared<Client>(backEnd, "large");
+            return [client] { client->LoadAll(); };
+        });
+        const Crowd inits(100, [&](int) {
+            auto socket = std::make_shared<int>(Connect(backEnd.Origin));
+            const std::string init = RequestText("POST", "/v1/init/", "", R"({"AppVersion": "1"})");
+            return [socket, init] {
+                if (!SendAll(*socket, init) || ReadAnswer(*socket) != 200)
+                    throw std::runtime_error("the init was not answered");
+            };
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ReportPlayer(state, backEnd, GameRequests(backEnd));
+    }
+}
+
+/// 200 clients that each save 65,000 bytes again and again, as honest clients with a large store might.
+void HonestSavers(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        const std::string save = nlohmann::json{{"Data", std::string(65'000, 'h')}}.dump();
+        const Crowd savers(200, [&](int member) {
+            auto client = std::make_shared<Client>(backEnd, fmt::format("saver {}", member));
+            return [client, &save] { client->Post("/v1/data/Store", save); };
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ReportPlayer(state, backEnd, GameRequests(backEnd));
+    }
+}
+
+/// 8 connections that each declare a body of 1 MB and send a byte of it every 150 ms, while the player saves
+/// 100 kB five times: a long body, which needs a place as theirs do.
+void TricklingBodies(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const BackEnd backEnd;
+        const Client owner(backEnd, "trickler");
+        std::vector<int> tricklers;
+        for (int count = 0; count < 8; ++count)
+        {
+            tricklers.push_back(Connect(backEnd.Origin));
+            SendAll(tricklers.back(),
+                    fmt::format("POST /apple/dorvo/v1/data/A HTTP/1.1\r\nHost: a\r\nSession-Id: {}\r\n"
+                                "Content-Length: 1000000\r\n\r\n{{\"Data\": \"",
+                                owner.Session()));
+        }
+        std::atomic<bool> sending = true;
+        std::jthread sender([&] {
+            while (sending)
+            {
+                for (const int socket : tricklers)
+                    send(socket, "t", 1, MSG_NOSIGNAL);
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::vector<double> answers;
+        const auto timed = [&](const auto& request) {
+            const auto start = Clock::now();
+            request();
+            answers.push_back(Milliseconds(Clock::now() - start).count());
+        };
+        std::optional<Client> game;
+        timed([&] { game.emplace(backEnd, "the game"); });
+        const std::string save = nlohmann::json{{"Data", std::string(100'000, 'l')}}.dump();
+        for (int count = 0; count < 5; ++count)
+            timed([&] { game->Post("/v1/data/Large", save); });
+        sending = false;
+        sender.join();
+        ReportPlayer(state, backEnd, answers);
+        std::ranges::for_each(tricklers, close);
+    }
+}
+
+/// SIGTERM while 8 clients load an account as full as the back end lets it be of U+0001 again and again.
+void StopWhileLoading(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+    {
+        BackEnd backEnd;
+        FillAccount(backEnd, "large", '\x01');
+        std::optional<Crowd> loads(std::in_place, 8, [&](int) {
+            auto client = std::make_shared<Client>(backEnd, "large");
+            return [client] { client->LoadAll(); };
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        state.counters["stopMs"] = backEnd.StopMs();
+        loads.reset();
+    }
+}
+
 BENCHMARK(IdleHundreds)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(IdleThousands)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SlowClients)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -801,6 +962,10 @@ BENCHMARK(SteadyReaders)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(NewAccountsLoading)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(MillionOrders)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FlatBodies)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SessionlessCrowd)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(HonestSavers)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TricklingBodies)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StopWhileLoading)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }
 }

@@ -8,7 +8,7 @@ namespace Server
 
 void Admission::Open(Id id, Clock::time_point now)
 {
-    m_entries[id] = {.Since = now, .BodyMoved = now, .AnswerMoved = now};
+    m_entries[id] = {.Since = now, .PaceFrom = now, .AnswerMoved = now};
 }
 
 void Admission::Close(Id id)
@@ -71,13 +71,18 @@ bool Admission::AskPlace(Id id)
     return true;
 }
 
-void Admission::BodyMoved(Id id, Clock::time_point now)
+void Admission::BodyMoved(Id id, size_t bytes, Clock::time_point now)
 {
-    if (const auto entry = m_entries.find(id); entry != m_entries.end())
+    const auto entry = m_entries.find(id);
+    if (entry == m_entries.end())
+        return;
+    if (!entry->second.BodyArriving)
     {
         entry->second.BodyArriving = true;
-        entry->second.BodyMoved = now;
+        entry->second.PaceFrom = now;
+        entry->second.PaceBytes = 0;
     }
+    entry->second.PaceBytes += bytes;
 }
 
 void Admission::BodyRead(Id id)
@@ -88,6 +93,7 @@ void Admission::BodyRead(Id id)
 
 void Admission::ReleasePlace(Id id)
 {
+    std::erase(m_waiting, id);
     if (const auto entry = m_entries.find(id); entry != m_entries.end() && entry->second.HasPlace)
     {
         entry->second.HasPlace = false;
@@ -96,17 +102,22 @@ void Admission::ReleasePlace(Id id)
     }
 }
 
-std::vector<Admission::Id> Admission::StalledBodies(Clock::time_point now) const
+std::vector<Admission::Id> Admission::SlowBodies(Clock::time_point now)
 {
-    std::vector<Id> stalled;
+    std::vector<Id> slow;
     if (m_waiting.empty())
-        return stalled;
-    for (const auto& [id, entry] : m_entries)
+        return slow;
+    for (auto& [id, entry] : m_entries)
     {
-        if (entry.HasPlace && entry.BodyArriving && entry.BodyMoved <= now - m_bounds.Stalled)
-            stalled.push_back(id);
+        if (!entry.HasPlace || !entry.BodyArriving || entry.PaceFrom > now - m_bounds.Stalled)
+            continue;
+        const double seconds = std::chrono::duration<double>(now - entry.PaceFrom).count();
+        if (static_cast<double>(entry.PaceBytes) < static_cast<double>(m_bounds.BodyPace) * seconds)
+            slow.push_back(id);
+        entry.PaceFrom = now;
+        entry.PaceBytes = 0;
     }
-    return stalled;
+    return slow;
 }
 
 std::vector<Admission::Id> Admission::GrantPlaces(const std::function<size_t(Id)>& arrived)

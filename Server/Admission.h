@@ -27,6 +27,9 @@ public:
         size_t AnswerMemory = 32 << 20;
         /// A long body, or an answer, that has not moved for this long gives way when others need room.
         Clock::duration Stalled = std::chrono::milliseconds(200);
+        /// The bytes a second that a long body with a place must keep to while another waits, so that one that
+        /// trickles keeps none: 64 KiB in each 200 ms.
+        size_t BodyPace = 320 << 10;
     };
 
     explicit Admission(const Bounds& bounds) : m_bounds(bounds) {}
@@ -45,13 +48,16 @@ public:
 
     /// A long body may be read now, or waits for a place.
     bool AskPlace(Id id);
-    void BodyMoved(Id id, Clock::time_point now);
+    /// Its body is being read, and this many more bytes of it have come.
+    void BodyMoved(Id id, size_t bytes, Clock::time_point now);
     /// Its body has arrived whole. It keeps its place until it is answered, but can no longer stall.
     void BodyRead(Id id);
+    /// Gives up its place, or its wait for one.
     void ReleasePlace(Id id);
     bool AnyWaitsForPlace() const { return !m_waiting.empty(); }
-    /// While a body waits for a place, those with one that have not moved for a while.
-    std::vector<Id> StalledBodies(Clock::time_point now) const;
+    /// While a body waits for a place, those with one that took less than the pace in the last stall time; each that
+    /// kept it is judged afresh from now.
+    std::vector<Id> SlowBodies(Clock::time_point now);
     /// Gives the free places to waiting bodies, the one of which most has arrived first, so that a body that arrives
     /// is read before one that stalls.
     std::vector<Id> GrantPlaces(const std::function<size_t(Id)>& arrived);
@@ -84,7 +90,9 @@ private:
         Clock::time_point Since;
         bool HasPlace = false;
         bool BodyArriving = false;
-        Clock::time_point BodyMoved;
+        /// What of its body has come since when.
+        Clock::time_point PaceFrom;
+        size_t PaceBytes = 0;
         size_t Answer = 0;
         bool MustArrive = false;
         Clock::time_point AnswerMoved;

@@ -1,18 +1,18 @@
 #include "Server/Database.h"
 
+#include "Server/DataFolder.h"
 #include "Server/SavedText.h"
 #include "Server/Secrets.h"
+#include "Server/WriteAheadLog.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
-#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <chrono>
-#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -150,85 +150,6 @@ void ExpectUsedColumns(SQLite::Database& sql, int version)
         throw std::runtime_error(fmt::format("it is not the back end's, for it lacks {}", fmt::join(missing, ", ")));
 }
 
-/// Why the write-ahead log holds a frame that cannot be read before frames that were written after it, if it does.
-/// SQLite stops quietly at the first frame whose checksum fails, and so serves the file without what was committed
-/// from there on, and deletes the log at the next checkpoint. A log cut short at its end, as a kill leaves it, or
-/// followed by frames of an earlier round, is sound.
-std::optional<std::string> LogDamage(const std::string& log)
-{
-    constexpr size_t HeadSize = 32, FrameHeadSize = 24;
-    if (log.size() <= HeadSize)
-        return std::nullopt;
-    const auto bigEndian = [&](size_t at) {
-        const auto byte = [&](size_t offset) {
-            return static_cast<uint32_t>(static_cast<unsigned char>(log[at + offset]));
-        };
-        return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
-    };
-    const uint32_t magic = bigEndian(0);
-    const uint32_t pageSize = bigEndian(8);
-    if ((magic & ~1u) != 0x377f0682 || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
-        return "its head is not that of a log";
-    // The checksums run on with each frame, over words of the order that the log's magic number gives.
-    uint32_t sums[2] = {0, 0};
-    const auto add = [&](size_t at, size_t size) {
-        for (size_t word = at; word < at + size; word += 8)
-        {
-            const auto read = [&](size_t offset) {
-                const uint32_t value = bigEndian(offset);
-                return (magic & 1) ? value : __builtin_bswap32(value);
-            };
-            sums[0] += read(word) + sums[1];
-            sums[1] += read(word + 4) + sums[0];
-        }
-    };
-    add(0, 24);
-    if (sums[0] != bigEndian(24) || sums[1] != bigEndian(28))
-        return "its head's checksum fails";
-    std::optional<size_t> unreadable;
-    size_t frame = 1;
-    for (size_t at = HeadSize; at + FrameHeadSize + pageSize <= log.size(); at += FrameHeadSize + pageSize, ++frame)
-    {
-        if (bigEndian(at + 8) != bigEndian(16) || bigEndian(at + 12) != bigEndian(20))
-            break;
-        if (unreadable)
-            return fmt::format("its frame {} cannot be read, and frames written after it can", *unreadable);
-        add(at, 8);
-        add(at + FrameHeadSize, pageSize);
-        if (sums[0] != bigEndian(at + 16) || sums[1] != bigEndian(at + 20))
-            unreadable = frame;
-        // On from the sums that the frame holds, so that the frames after a damaged one can still be read.
-        sums[0] = bigEndian(at + 16);
-        sums[1] = bigEndian(at + 20);
-    }
-    return std::nullopt;
-}
-
-/// A damaged log is copied aside as it is, before SQLite opens the file and reads what it can of it.
-void KeepDamagedLogAside(const std::filesystem::path& file)
-{
-    const std::filesystem::path log = file.string() + "-wal";
-    std::ifstream in(log, std::ios::binary);
-    if (!in)
-        return;
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    const auto damage = LogDamage(bytes);
-    if (!damage)
-        return;
-    const auto moment = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    std::filesystem::path aside = fmt::format("{}.damaged-{:%Y%m%dT%H%M%SZ}", log.string(), moment);
-    for (int another = 2; std::filesystem::exists(aside); ++another)
-        aside = fmt::format("{}.damaged-{:%Y%m%dT%H%M%SZ}-{}", log.string(), moment, another);
-    std::ofstream out(aside, std::ios::binary);
-    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush())
-        throw std::runtime_error(
-            fmt::format("its log is damaged ({}), and it cannot be kept aside in {}", *damage, aside.string()));
-    fmt::print(stderr,
-               "The log of the saved games in {} is damaged: {}. It is kept as it was in {}, and the back end starts "
-               "from what could be read.\n",
-               file.string(), *damage, aside.string());
-}
-
 /// answered_size(text): what the text takes in an answer, so that the limits are known without reading every text.
 void AnsweredSizeOf(sqlite3_context* context, int, sqlite3_value** values)
 {
@@ -275,12 +196,13 @@ Database::Database(const std::filesystem::path& file, bool durable, const Accoun
 {
     try
     {
-        std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-        KeepDamagedLogAside(file);
+        PrepareDataFolder(file);
+        CheckLogBeforeOpening(file);
         m_sql = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         // SQLite quietly opens a file that it may not write for reading, and then fails with a vague error.
         if (sqlite3_db_readonly(m_sql->getHandle(), "main") == 1)
-            throw std::runtime_error("the file is read-only");
+            throw std::runtime_error(
+                "the file is read-only to the user that runs the back end: let that user write it");
         sqlite3_create_function_v2(m_sql->getHandle(), "answered_size", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                    AnsweredSizeOf, nullptr, nullptr, nullptr);
         Prepare(*m_sql, durable);
@@ -519,6 +441,11 @@ void Database::SaveAll(const std::string& userId, const std::map<std::string, st
     ExpectWithinLimits(held, before);
     Commit(whole);
     m_holdings[userId] = std::move(held);
+}
+
+void Database::Interrupt()
+{
+    sqlite3_interrupt(m_sql->getHandle());
 }
 
 std::string Database::BackEndId()

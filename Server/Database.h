@@ -78,7 +78,8 @@ struct TooMany : std::runtime_error
 };
 
 /// Accounts, saves and orders. Each change is one transaction, so it is made whole or not at all, and it is committed
-/// when the method returns. Everything of a player's is found through the user id. For one thread at a time.
+/// when the method returns. Everything of a player's is found through the user id. For one thread at a time, but for
+/// Interrupt.
 class Database
 {
 public:
@@ -129,7 +130,12 @@ public:
     /// Made with the database, and kept for as long as it lives.
     std::string BackEndId();
 
+    /// Makes the statement that runs now, if any, fail soon, and rolls its change back; from any thread.
+    void Interrupt();
+
 private:
+    friend class Backup;
+
     static Order OrderOf(const std::string& userId, const std::vector<std::string>& row);
 
     struct FileIdentity

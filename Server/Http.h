@@ -17,6 +17,7 @@ enum class Status
     UriTooLong = 414,
     HeadTooLarge = 431,
     ServerError = 500,
+    Unavailable = 503,
 };
 
 struct Request

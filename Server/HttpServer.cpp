@@ -35,9 +35,14 @@ void Ignore(const ErrorCode&) {}
 constexpr const char* Loopback = "127.0.0.1";
 /// How long accepting rests when no descriptor can be had and no connection can make room.
 constexpr std::chrono::milliseconds AcceptRest{250};
-/// How long a stop waits for the answers that are being made or written; what is still being written then is cut.
-constexpr std::chrono::seconds StopWait{1};
+/// How long a stop waits for the answers that are being made or written; what is still being written then is cut. With
+/// the rest of the stop, and a program's end after it, it is under a second.
+constexpr std::chrono::milliseconds StopWait{900};
 constexpr int LongBodyPlaces = 4;
+/// The bytes a second that a long body with a place must keep to while another waits for a place, and what its
+/// client may have sent unread without its being slow.
+constexpr size_t LongBodyPace = 320 << 10;
+constexpr size_t LongBodyUnread = 64 << 10;
 /// What the answers of all connections hold at most: a large one waits for room within it before it is made, and
 /// readers that stalled give way to one that waits. The largest full load of an account fits almost four times.
 constexpr size_t AnswerMemory = 16 << 20;
@@ -52,7 +57,17 @@ size_t MostConnections(const Limits& limits)
         std::min<rlim_t>(std::max(limits.Connections, 1), std::max<rlim_t>(files.rlim_cur / 2, 1)));
 }
 
-/// The threads that run the handler, made at the start, and the requests that wait for them.
+/// The CPU time of the calling thread, which its waits for others leave out.
+std::chrono::nanoseconds ThreadTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+/// The threads that run the handler, made at the start, and the requests that wait for them. What the threads use is
+/// shared with them, so that a stop need not wait for a worker that is still busy: it ends on its own, and its answer
+/// goes nowhere.
 class WorkerPool
 {
 public:
@@ -60,80 +75,129 @@ public:
     using Answered = std::function<void(uint64_t connection, Response response, Request again)>;
 
     WorkerPool(int workers, HttpServer::Handler handler, Answered answered)
-        : m_handler(std::move(handler)), m_answered(std::move(answered))
+        : m_shared(std::make_shared<Shared>(std::move(handler), std::move(answered)))
     {
         for (int worker = 0; worker < std::max(workers, 1); ++worker)
-            m_threads.emplace_back([this] { Work(); });
+            m_threads.emplace_back([shared = m_shared] { Work(*shared); });
     }
 
-    ~WorkerPool() { Stop(); }
+    ~WorkerPool()
+    {
+        Close();
+        Finish(Clock::now(), {});
+    }
 
     void Push(Job job)
     {
         {
-            const std::scoped_lock lock(m_mutex);
-            m_queue.Push(std::move(job));
+            const std::scoped_lock lock(m_shared->Mutex);
+            if (m_shared->Closed)
+                return;
+            m_shared->Queue.Push(std::move(job));
         }
-        m_wake.notify_one();
+        m_shared->Wake.notify_one();
     }
 
-    /// Lets the workers finish the requests that they have, and answers the connections of those that waited.
-    std::vector<uint64_t> Stop()
+    /// Takes no further request, and answers the connections of those that waited.
+    std::vector<uint64_t> Close()
     {
+        std::vector<uint64_t> dropped;
         {
-            const std::scoped_lock lock(m_mutex);
-            m_stop = true;
+            const std::scoped_lock lock(m_shared->Mutex);
+            m_shared->Closed = true;
+            dropped = m_shared->Queue.Drop();
         }
-        m_wake.notify_all();
+        m_shared->Wake.notify_all();
+        return dropped;
+    }
+
+    /// Lets the requests under way be answered until `until`. A worker busy then is handed `cut`, and a little later
+    /// is left to end on its own; nothing that it answers then reaches the listener.
+    void Finish(Clock::time_point until, const std::function<void()>& cut)
+    {
+        const auto idle = [this] { return m_shared->Busy == 0; };
+        bool ended = false;
+        {
+            std::unique_lock lock(m_shared->Mutex);
+            ended = m_shared->Wake.wait_until(lock, until, idle);
+        }
+        if (!ended && cut)
+        {
+            cut();
+            std::unique_lock lock(m_shared->Mutex);
+            ended = m_shared->Wake.wait_until(lock, Clock::now() + CutWait, idle);
+        }
+        {
+            const std::scoped_lock lock(m_shared->Mutex);
+            m_shared->Answer = nullptr;
+        }
         for (std::thread& thread : m_threads)
         {
-            if (thread.joinable())
+            if (ended && thread.joinable())
                 thread.join();
+            else if (thread.joinable())
+                thread.detach();
         }
-        const std::scoped_lock lock(m_mutex);
-        return m_queue.Drop();
     }
 
+    /// How long a stop waits for a worker that it has cut short.
+    static constexpr std::chrono::milliseconds CutWait{100};
+
 private:
-    void Work()
+    struct Shared
+    {
+        Shared(HttpServer::Handler handler, Answered answered)
+            : Handler(std::move(handler)), Answer(std::move(answered))
+        {}
+
+        const HttpServer::Handler Handler;
+        std::mutex Mutex;
+        std::condition_variable Wake;
+        TurnQueue Queue;
+        /// Cleared once the listener no longer takes answers.
+        Answered Answer;
+        int Busy = 0;
+        bool Closed = false;
+    };
+
+    static void Work(Shared& shared)
     {
         while (true)
         {
             std::optional<Job> next;
             {
-                std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [&] { return m_stop || (next = m_queue.Next()); });
-                if (m_stop)
+                std::unique_lock lock(shared.Mutex);
+                shared.Wake.wait(lock, [&] { return shared.Closed || (next = shared.Queue.Next()); });
+                if (!next)
                     return;
+                ++shared.Busy;
             }
             Request again{next->What.Method, next->What.Path, next->What.SessionId, {}};
+            const auto start = ThreadTime();
             Response response;
             try
             {
-                response = m_handler(std::move(next->What));
+                response = shared.Handler(std::move(next->What));
             }
             catch (const std::exception&)
             {
                 response = Refusal(Status::ServerError, "the request could not be carried out");
             }
-            if (next->Long)
+            // What the request cost its client's turns is the work done for it: its waits for the database, for the
+            // disk and for the processor are left out.
+            const auto cost = ThreadTime() - start;
             {
-                {
-                    const std::scoped_lock lock(m_mutex);
-                    m_queue.LongDone();
-                }
-                m_wake.notify_one();
+                const std::scoped_lock lock(shared.Mutex);
+                shared.Queue.Done(*next, cost);
+                --shared.Busy;
+                if (shared.Answer)
+                    shared.Answer(next->Connection, std::move(response), std::move(again));
             }
-            m_answered(next->Connection, std::move(response), std::move(again));
+            shared.Wake.notify_all();
         }
     }
 
-    const HttpServer::Handler m_handler;
-    const Answered m_answered;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    TurnQueue m_queue;
-    bool m_stop = false;
+    std::shared_ptr<Shared> m_shared;
     std::vector<std::thread> m_threads;
 };
 
@@ -145,7 +209,8 @@ class HttpServer::Listener final : public SessionOwner
 {
 public:
     Listener(int port, const Limits& limits, HttpServer::Handler handler)
-        : m_limits(limits), m_admission({MostConnections(limits), LongBodyPlaces, AnswerMemory, limits.Stalled})
+        : m_limits(limits),
+          m_admission({MostConnections(limits), LongBodyPlaces, AnswerMemory, limits.Stalled, LongBodyPace})
     {
         ErrorCode error;
         const Tcp::endpoint address(asio::ip::make_address(Loopback), static_cast<unsigned short>(port));
@@ -170,20 +235,19 @@ public:
         }
         catch (const std::system_error& error)
         {
-            Stop();
+            Stop({});
             throw std::runtime_error(fmt::format("Cannot start the back end's threads: {}", error.what()));
         }
     }
 
-    ~Listener() { Stop(); }
+    ~Listener() { Stop({}); }
 
     int Port = 0;
 
-private:
-    using Session = std::shared_ptr<HttpSession>;
-
-    void Stop()
+    void Stop(const std::function<void()>& cut)
     {
+        if (std::exchange(m_stopped, true))
+            return;
         const auto until = Clock::now() + StopWait;
         asio::dispatch(m_io, [this, until] {
             m_stopping = true;
@@ -204,12 +268,16 @@ private:
             });
             NoteEnd();
         });
-        const std::vector<uint64_t> dropped = m_workers ? m_workers->Stop() : std::vector<uint64_t>();
-        asio::post(m_io, [this, dropped] {
-            for (const uint64_t connection : dropped)
-                CloseSession(connection);
-            NoteEnd();
-        });
+        if (m_workers)
+        {
+            const std::vector<uint64_t> dropped = m_workers->Close();
+            asio::post(m_io, [this, dropped] {
+                for (const uint64_t connection : dropped)
+                    CloseSession(connection);
+                NoteEnd();
+            });
+            m_workers->Finish(until - WorkerPool::CutWait, cut);
+        }
         {
             std::unique_lock lock(m_mutex);
             m_ended.wait_until(lock, until + std::chrono::milliseconds(100), [this] { return m_allClosed; });
@@ -219,6 +287,9 @@ private:
             m_poller.join();
         m_sessions.clear();
     }
+
+private:
+    using Session = std::shared_ptr<HttpSession>;
 
     std::vector<Session> Sessions() const
     {
@@ -349,7 +420,7 @@ private:
         return id.has_value();
     }
 
-    /// Long bodies wait for a place. While any waits, one that has not moved for a while gives its place up.
+    /// Long bodies wait for a place. While any waits, one that trickles gives its place up.
     void WatchPlaces()
     {
         if (m_watching || m_stopping)
@@ -360,8 +431,14 @@ private:
             m_watching = false;
             if (error || m_stopping || !m_admission.AnyWaitsForPlace())
                 return;
-            for (const uint64_t stalled : m_admission.StalledBodies(Clock::now()))
-                CloseSession(stalled);
+            // A body whose client has sent more than the pace, which the back end has not read yet, is slow only
+            // because the back end is.
+            for (const uint64_t slow : m_admission.SlowBodies(Clock::now()))
+            {
+                if (const auto session = m_sessions.find(slow);
+                    session != m_sessions.end() && session->second->Arrived() < LongBodyUnread)
+                    CloseSession(slow);
+            }
             GrantPlaces();
             WatchPlaces();
         });
@@ -386,10 +463,10 @@ private:
         return false;
     }
 
-    void BodyMoved(HttpSession& session) override
+    void BodyMoved(HttpSession& session, size_t bytes) override
     {
         m_admission.Serves(session.Id());
-        m_admission.BodyMoved(session.Id(), Clock::now());
+        m_admission.BodyMoved(session.Id(), bytes, Clock::now());
     }
 
     void RequestRead(HttpSession& session, Request request, bool isLong) override
@@ -446,6 +523,8 @@ private:
     bool m_watching = false;
     bool m_watchingAnswers = false;
     bool m_stopping = false;
+    /// Set by the thread that stops the listener.
+    bool m_stopped = false;
     /// Requests whose answers wait for room, without their bodies.
     std::map<uint64_t, Request> m_waitingForRoom;
     /// Connections whose answer must arrive, until it has been written.
@@ -463,6 +542,11 @@ HttpServer::HttpServer(int port, const Limits& limits, Handler handler)
 {}
 
 HttpServer::~HttpServer() = default;
+
+void HttpServer::Stop(const std::function<void()>& cut)
+{
+    m_listener->Stop(cut);
+}
 
 std::string HttpServer::Origin() const
 {

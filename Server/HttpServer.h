@@ -24,7 +24,8 @@ struct Limits
     /// A request's head must arrive within this time of its first byte, its body within this time of its head, and
     /// its answer must leave within this time.
     std::chrono::milliseconds Request{10000};
-    /// A long body, or an answer held in memory, that has not moved for this long gives way when others need room.
+    /// A long body that keeps below 320 KiB a second over this time while another waits for its place, or an answer
+    /// held in memory that has not moved for this long while answers need room, gives way.
     std::chrono::milliseconds Stalled{200};
 };
 
@@ -41,8 +42,14 @@ public:
 
     /// Port 0 takes any free one. Throws if the port or the threads cannot be had.
     HttpServer(int port, const Limits& limits, Handler handler);
-    /// Waits for the answers that are being made or written, at most a second, but not for idle or stalled clients.
+    /// Stops, if Stop has not.
     ~HttpServer();
+
+    /// Ends within a second, whatever the clients and the workers do: every connection that waits or reads is closed,
+    /// and the answers that are being made or written have 0.9 s. A worker still busy then is handed `cut`,
+    /// which should make its request end soon, and is left to end on its own: its answer goes nowhere, and what the
+    /// handler holds lives until then. Later calls do nothing.
+    void Stop(const std::function<void()>& cut = {});
 
     /// As in "http://127.0.0.1:40123".
     std::string Origin() const;

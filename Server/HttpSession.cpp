@@ -100,7 +100,8 @@ bool HasUnclearLength(const http::request_parser<http::string_body>& parser)
 }
 
 HttpSession::HttpSession(uint64_t id, asio::ip::tcp::socket socket, SessionOwner& owner, const Limits& limits)
-    : m_id(id), m_owner(owner), m_limits(limits), m_stream(std::move(socket)), m_buffer(LongestUnparsed)
+    : m_id(id), m_owner(owner), m_limits(limits), m_stream(std::move(socket)), m_placeWait(m_stream.get_executor()),
+      m_buffer(LongestUnparsed)
 {}
 
 size_t HttpSession::Arrived()
@@ -114,6 +115,7 @@ void HttpSession::Close()
     if (m_state == Phase::Closed)
         return;
     m_state = Phase::Closed;
+    m_placeWait.cancel();
     ErrorCode ignored;
     Ignore(m_stream.socket().close(ignored));
     // The buffers, the parser and the answer stay: the operations under way end with an error soon, and they go
@@ -175,26 +177,37 @@ void HttpSession::CheckHead()
         return Refuse(Status::UriTooLong, "the address is too long");
     if (m_parser->is_done())
         return Dispatch();
+    m_bodyDeadline = std::chrono::steady_clock::now() + m_limits.Request;
     m_long = m_parser->chunked() || m_parser->content_length().value_or(0) > LongestShortBody;
     if (m_long && !m_owner.MayReadLongBody(*this))
-    {
-        m_state = Phase::Waiting;
-        return;
-    }
+        return WaitForPlace();
     StartBody();
+}
+
+/// A body that cannot have a place before its deadline is refused, so that its client hears why and may send it again.
+void HttpSession::WaitForPlace()
+{
+    m_state = Phase::Waiting;
+    m_placeWait.expires_at(m_bodyDeadline);
+    m_placeWait.async_wait([self = shared_from_this()](const ErrorCode& error) {
+        if (!error && self->m_state == Phase::Waiting)
+            self->Refuse(Status::Unavailable, "the back end is busy: send the request again");
+    });
 }
 
 void HttpSession::ReadBody()
 {
-    if (m_state == Phase::Waiting)
-        StartBody();
+    if (m_state != Phase::Waiting)
+        return;
+    m_placeWait.cancel();
+    StartBody();
 }
 
 void HttpSession::StartBody()
 {
     m_state = Phase::Body;
-    m_owner.BodyMoved(*this);
-    m_stream.expires_after(m_limits.Request);
+    m_owner.BodyMoved(*this, 0);
+    m_stream.expires_at(m_bodyDeadline);
     // The client waits for this before it sends the body; a body that is too large was refused with the head.
     if (!beast::iequals(m_parser->get()[http::field::expect], "100-continue") || m_continueSent)
         return ReadSomeBody();
@@ -212,16 +225,17 @@ void HttpSession::StartBody()
 
 void HttpSession::ReadSomeBody()
 {
-    http::async_read_some(m_stream, m_buffer, *m_parser, [self = shared_from_this()](const ErrorCode& error, size_t) {
-        if (self->m_state == Phase::Closed)
-            return;
-        if (error)
-            return self->Fail(error);
-        self->m_owner.BodyMoved(*self);
-        if (self->m_parser->is_done())
-            return self->Dispatch();
-        self->ReadSomeBody();
-    });
+    http::async_read_some(m_stream, m_buffer, *m_parser,
+                          [self = shared_from_this()](const ErrorCode& error, size_t size) {
+                              if (self->m_state == Phase::Closed)
+                                  return;
+                              if (error)
+                                  return self->Fail(error);
+                              self->m_owner.BodyMoved(*self, size);
+                              if (self->m_parser->is_done())
+                                  return self->Dispatch();
+                              self->ReadSomeBody();
+                          });
 }
 
 void HttpSession::Fail(const ErrorCode& error)

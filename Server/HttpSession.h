@@ -5,6 +5,7 @@
 #include "Server/HttpServer.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -27,7 +28,8 @@ public:
     virtual void Waits(HttpSession& session) = 0;
     /// False if the long body must wait for a place; the listener then calls ReadBody once it has one.
     virtual bool MayReadLongBody(HttpSession& session) = 0;
-    virtual void BodyMoved(HttpSession& session) = 0;
+    /// Its long body is being read, and this many more bytes of it have come.
+    virtual void BodyMoved(HttpSession& session, size_t bytes) = 0;
     virtual void RequestRead(HttpSession& session, Request request, bool isLong) = 0;
     /// An answer of this many bytes is held until written, or 0 once it is.
     virtual void Answers(HttpSession& session, size_t bytes) = 0;
@@ -85,6 +87,7 @@ private:
     void WaitForRequest();
     void ReadHead();
     void CheckHead();
+    void WaitForPlace();
     void StartBody();
     void ReadSomeBody();
     void Fail(const boost::system::error_code& error);
@@ -98,6 +101,10 @@ private:
     SessionOwner& m_owner;
     const Limits m_limits;
     boost::beast::tcp_stream m_stream;
+    /// Ends the wait of a long body for a place.
+    boost::asio::steady_timer m_placeWait;
+    /// When the body must have come, from the moment its head came, waits for a place included.
+    std::chrono::steady_clock::time_point m_bodyDeadline;
     boost::beast::flat_buffer m_buffer;
     std::optional<Parser> m_parser;
     Outgoing m_answer;

@@ -1,9 +1,13 @@
 #include "Server/LocalServer.h"
 
 #include "Server/Api.h"
+#include "Server/Backup.h"
+#include "Server/DataFolder.h"
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -43,15 +47,13 @@ private:
     uint64_t m_serving = 0;
 };
 
-}
-
-struct LocalServer::State
+/// What the workers use. It is shared with them, so that a worker still busy after a stop has it until it ends.
+struct Core
 {
-    explicit State(const Options& options)
+    explicit Core(const Options& options)
         : Items(ReadPurchaseItems(options.ShopTable)),
           Data(options.DataDir / "server.db", options.Durable, options.Accounts),
-          Speaks(options.Settles ? Calls::WithSettling : Calls::FirstOnly),
-          Listener(options.Port, options.Limits, [this](Request request) { return Serve(std::move(request)); })
+          Speaks(options.Settles ? Calls::WithSettling : Calls::FirstOnly)
     {}
 
     Response Serve(Request request)
@@ -68,6 +70,8 @@ struct LocalServer::State
         std::optional<Outcome> outcome;
         {
             const std::scoped_lock lock(Mutex);
+            if (Stopped)
+                return Refusal(Status::ServerError, "the back end is stopping");
             fault = Hook ? Hook({++RequestCount, request.Method, request.Path}) : Fault::None;
             switch (fault)
             {
@@ -89,19 +93,43 @@ struct LocalServer::State
         return response;
     }
 
+    /// Makes what runs now end soon, and what comes later be refused; from any thread.
+    void Interrupt()
+    {
+        Stopped = true;
+        Data.Interrupt();
+    }
+
     FairMutex Mutex;
     FaultHook Hook;
     int RequestCount = 0;
+    std::atomic<bool> Stopped = false;
     const std::vector<PurchaseItem> Items;
     Database Data;
     const Calls Speaks;
-    // Last, so that its threads end before anything that they use.
+};
+
+}
+
+struct LocalServer::State
+{
+    explicit State(const Options& options)
+        : Shared(std::make_shared<Core>(options)),
+          Listener(options.Port, options.Limits,
+                   [core = Shared](Request request) { return core->Serve(std::move(request)); })
+    {}
+
+    const std::shared_ptr<Core> Shared;
     HttpServer Listener;
 };
 
 LocalServer::LocalServer(const Options& options) : m_state(std::make_unique<State>(options)) {}
 
-LocalServer::~LocalServer() = default;
+LocalServer::~LocalServer()
+{
+    // A request still at a worker after the stop's second is cut short; its worker ends on its own.
+    m_state->Listener.Stop([core = m_state->Shared] { core->Interrupt(); });
+}
 
 std::string LocalServer::BaseAddress() const
 {
@@ -110,15 +138,62 @@ std::string LocalServer::BaseAddress() const
 
 bool LocalServer::MarkPaid(const std::string& userId, const std::string& productId)
 {
-    const std::scoped_lock lock(m_state->Mutex);
-    return m_state->Data.MarkPaid(userId, productId);
+    const std::scoped_lock lock(m_state->Shared->Mutex);
+    return m_state->Shared->Data.MarkPaid(userId, productId);
+}
+
+std::filesystem::path LocalServer::BackUp(const std::filesystem::path& folder, std::stop_token stop)
+try
+{
+    std::error_code made;
+    if (!std::filesystem::create_directories(folder, made) && made)
+        throw std::runtime_error(fmt::format("the folder cannot be made ({}): make it, or choose another with "
+                                             "--backup-dir",
+                                             made.message()));
+    if (!MayWrite(folder))
+        throw std::runtime_error("the folder is read-only to the user that runs the back end: let that user write in "
+                                 "it, or choose another with --backup-dir");
+    const auto moment = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    std::filesystem::path file = folder / fmt::format("server-{:%Y%m%dT%H%M%SZ}.db", moment);
+    for (int another = 2; std::filesystem::exists(file) || std::filesystem::exists(Backup::Partial(file)); ++another)
+        file = folder / fmt::format("server-{:%Y%m%dT%H%M%SZ}-{}.db", moment, another);
+    Core& core = *m_state->Shared;
+    std::unique_lock lock(core.Mutex);
+    auto copy = std::make_unique<Backup>(core.Data, file);
+    try
+    {
+        // Each step in a turn of its own, so that the requests that come meanwhile wait for one step at most.
+        while (true)
+        {
+            if (stop.stop_requested())
+                throw std::runtime_error("the back end is stopping");
+            const bool more = copy->Step();
+            lock.unlock();
+            if (!more)
+                break;
+            lock.lock();
+        }
+    }
+    catch (const std::exception&)
+    {
+        if (!lock.owns_lock())
+            lock.lock();
+        copy.reset();
+        throw;
+    }
+    copy->Finish();
+    return file;
+}
+catch (const std::exception& error)
+{
+    throw std::runtime_error(fmt::format("Cannot back up the saved games to {}: {}", folder.string(), error.what()));
 }
 
 void LocalServer::SetFaultHook(FaultHook hook)
 {
-    const std::scoped_lock lock(m_state->Mutex);
-    m_state->Hook = std::move(hook);
-    m_state->RequestCount = 0;
+    const std::scoped_lock lock(m_state->Shared->Mutex);
+    m_state->Shared->Hook = std::move(hook);
+    m_state->Shared->RequestCount = 0;
 }
 
 std::filesystem::path DefaultDataDir()

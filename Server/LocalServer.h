@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 
 namespace Server
@@ -72,6 +73,11 @@ public:
     /// Does what POST /v1/sandbox/pay does: marks the user's newest unpaid order of the product as paid.
     /// False if there is none.
     bool MarkPaid(const std::string& userId, const std::string& productId);
+
+    /// Writes a consistent copy of the saved games into the folder, which is made if it is missing, while requests go
+    /// on, and answers its file: "server-<UTC moment>.db". Throws an error of one line, fit to show, if it cannot be
+    /// written, or once `stop` is asked; nothing of it is left then. docs/server.md says how to restore one.
+    std::filesystem::path BackUp(const std::filesystem::path& folder, std::stop_token stop = {});
 
     /// Lets a test watch requests and make some of them fail. An empty hook ends that.
     void SetFaultHook(FaultHook hook);

@@ -5,52 +5,37 @@ namespace Server
 
 void TurnQueue::Push(Job job)
 {
-    if (job.Long)
-        return m_long.push_back(std::move(job));
-    auto& queue = m_bySession[job.What.SessionId];
-    if (queue.empty())
-        m_turns.push_back(job.What.SessionId);
-    queue.push_back(std::move(job));
+    // Told apart by their turns: a client that is heavy keeps its turns among the heavy until its debt is paid.
+    job.Heavy = job.Long || m_light.LastCost(job) >= Costly;
+    (job.Heavy ? m_heavy : m_light).Push(std::move(job));
 }
 
 std::optional<Job> TurnQueue::Next()
 {
-    if (!m_longAtWorker && !m_long.empty() && (!m_longWasLast || m_turns.empty()))
+    if (!m_heavyAtWorker && !m_heavy.IsEmpty() && (!m_heavyWasLast || m_light.IsEmpty()))
     {
-        m_longAtWorker = true;
-        m_longWasLast = true;
-        Job job = std::move(m_long.front());
-        m_long.pop_front();
-        return job;
+        m_heavyAtWorker = true;
+        m_heavyWasLast = true;
+        return m_heavy.Next();
     }
-    if (m_turns.empty())
+    if (m_light.IsEmpty())
         return std::nullopt;
-    m_longWasLast = false;
-    const std::string session = std::move(m_turns.front());
-    m_turns.pop_front();
-    const auto queue = m_bySession.find(session);
-    Job job = std::move(queue->second.front());
-    queue->second.pop_front();
-    if (queue->second.empty())
-        m_bySession.erase(queue);
-    else
-        m_turns.push_back(session);
-    return job;
+    m_heavyWasLast = false;
+    return m_light.Next();
+}
+
+void TurnQueue::Done(const Job& job, FairTurns::Cost cost)
+{
+    if (job.Heavy)
+        m_heavyAtWorker = false;
+    (job.Heavy ? m_heavy : m_light).Done(job, cost);
 }
 
 std::vector<uint64_t> TurnQueue::Drop()
 {
-    std::vector<uint64_t> connections;
-    for (const Job& job : m_long)
-        connections.push_back(job.Connection);
-    for (const auto& [session, jobs] : m_bySession)
-    {
-        for (const Job& job : jobs)
-            connections.push_back(job.Connection);
-    }
-    m_long.clear();
-    m_bySession.clear();
-    m_turns.clear();
+    std::vector<uint64_t> connections = m_heavy.Drop();
+    for (const uint64_t connection : m_light.Drop())
+        connections.push_back(connection);
     return connections;
 }
 

@@ -50,17 +50,46 @@ TEST(AdmissionTest, LongBodiesTakeFewPlacesAndAnArrivingOneIsLetInBeforeAStalled
     EXPECT_FALSE(admission.AskPlace(4));
     EXPECT_TRUE(admission.GrantPlaces([](Admission::Id) { return 100; }).empty()) << "no place is free";
 
-    admission.BodyMoved(1, Start + 300ms);
-    admission.BodyMoved(2, Start);
-    EXPECT_THAT(admission.StalledBodies(Start + 300ms), ElementsAre(2)) << "only while others wait";
+    admission.BodyMoved(1, 0, Start);
+    admission.BodyMoved(2, 0, Start);
+    admission.BodyMoved(1, 64 << 10, Start + 150ms);
+    EXPECT_TRUE(admission.SlowBodies(Start + 100ms).empty()) << "judged once a stall time has passed";
+    EXPECT_THAT(admission.SlowBodies(Start + 200ms), ElementsAre(2)) << "only while others wait";
     admission.BodyRead(2);
-    EXPECT_TRUE(admission.StalledBodies(Start + 300ms).empty()) << "a body read whole waits for its answer";
+    admission.BodyMoved(1, 64 << 10, Start + 300ms);
+    EXPECT_TRUE(admission.SlowBodies(Start + 400ms).empty()) << "a body read whole waits for its answer";
     admission.Close(2);
     EXPECT_THAT(admission.GrantPlaces([](Admission::Id id) { return id == 4 ? 100 : 0; }), ElementsAre(4));
     admission.ReleasePlace(1);
     EXPECT_THAT(admission.GrantPlaces([](Admission::Id) { return 0; }), ElementsAre(3));
     EXPECT_FALSE(admission.AnyWaitsForPlace());
-    EXPECT_TRUE(admission.StalledBodies(Start + 10s).empty()) << "none waits";
+    EXPECT_TRUE(admission.SlowBodies(Start + 10s).empty()) << "none waits";
+}
+
+TEST(AdmissionTest, ABodyThatTricklesGivesItsPlaceUpAndOneThatWaitsCanGiveUpItsWait)
+{
+    Admission admission(Small());
+    for (const Admission::Id id : {1, 2, 3, 4})
+        admission.Open(id, Start);
+    admission.AskPlace(1);
+    admission.AskPlace(2);
+    admission.AskPlace(3);
+    admission.AskPlace(4);
+    admission.BodyMoved(1, 0, Start);
+    admission.BodyMoved(2, 0, Start);
+    // A byte every 150 ms never stalls, but falls far behind the pace.
+    for (auto at = Start; at < Start + 1s; at += 150ms)
+    {
+        admission.BodyMoved(1, 1, at);
+        admission.BodyMoved(2, 64 << 10, at);
+    }
+    EXPECT_THAT(admission.SlowBodies(Start + 1s), ElementsAre(1));
+    EXPECT_TRUE(admission.SlowBodies(Start + 1s + 100ms).empty()) << "each is judged afresh from then";
+
+    admission.ReleasePlace(3);
+    admission.Close(1);
+    EXPECT_THAT(admission.GrantPlaces([](Admission::Id) { return 0; }), ElementsAre(4))
+        << "one that gave up its wait is given no place";
 }
 
 TEST(AdmissionTest, StalledAnswersGiveWayOnlyWhileAnswersHoldTooMuch)

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace Server
@@ -58,26 +59,6 @@ TEST_F(ServerTest, EveryConfirmedSaveSurvivesSigkill)
 namespace
 {
 
-/// Root may write any file, so a file that is read-only is tried as someone else.
-class AsSomeoneElse
-{
-public:
-    AsSomeoneElse() : m_root(geteuid() == 0)
-    {
-        if (m_root && (setegid(Nobody) != 0 || seteuid(Nobody) != 0))
-            throw std::runtime_error("cannot become someone else");
-    }
-    ~AsSomeoneElse()
-    {
-        if (m_root && (seteuid(0) != 0 || setegid(0) != 0))
-            std::abort();
-    }
-
-private:
-    static constexpr int Nobody = 65534;
-    bool m_root;
-};
-
 /// Changes bytes of the file in place, as a damaged disk does.
 void Damage(const std::filesystem::path& file, const std::string& what, const std::string& with)
 {
@@ -114,6 +95,9 @@ TEST_F(ServerTest, NoChangeIsConfirmedOnceTheDatabaseIsGone)
     for (const auto& lose : losses)
     {
         m_server.reset();
+        // A log left beside a removed database would stop the start.
+        std::filesystem::remove_all(file);
+        std::filesystem::remove_all(file.string() + "-wal");
         std::ofstream(m_options.ShopTable) << R"({"1": {"pid": "gems", "price": 1999}})";
         m_server.emplace(m_options);
         Player player = LogIn("device");
@@ -161,10 +145,15 @@ TEST_F(ServerTest, ADamagedLogIsKeptAsideAndTheStartSaysSo)
     const std::string database = Read(file), log = Read(file.string() + "-wal");
     ASSERT_GT(log.size(), 32 + 24 + 4096);
     m_server.reset();
-    constexpr size_t InFirstFrame = 32 + 24 + 100;
+    constexpr size_t FrameSize = 24 + 4096, InFirstFrame = 32 + 24 + 100, SecondFramesSalt = 32 + FrameSize + 8;
+    const size_t inLastFrame = 32 + ((log.size() - 32) / FrameSize - 1) * FrameSize + 24 + 100;
+    const auto flipped = [&](size_t at) { return std::string(log).replace(at, 1, 1, static_cast<char>(log[at] ^ 4)); };
     const std::pair<std::string, bool> cases[] = {
         {log, false},
-        {std::string(log).replace(InFirstFrame, 1, 1, static_cast<char>(log[InFirstFrame] ^ 4)), true},
+        {flipped(InFirstFrame), true},
+        // The last frame holds the last save that was answered: a whole frame that cannot be read is no torn end.
+        {flipped(inLastFrame), true},
+        {flipped(SecondFramesSalt), true},
         {log.substr(0, log.size() - 1000), false},
     };
     for (const auto& [content, damaged] : cases)
@@ -198,6 +187,68 @@ TEST_F(ServerTest, ADamagedLogIsKeptAsideAndTheStartSaysSo)
     }
 }
 
+TEST_F(ServerTest, ALogBesideAMissingOrEmptyDatabaseStopsTheStartAndIsKept)
+{
+    Player player = LogIn("device");
+    for (int save = 0; save < 5; ++save)
+        ASSERT_EQ(player.Save(fmt::format("S{}", save), std::string(5000, 'a')).Status, 200);
+    const auto file = m_options.DataDir / "server.db";
+    const std::string log = Read(file.string() + "-wal");
+    m_server.reset();
+    for (const bool removed : {true, false})
+    {
+        std::filesystem::remove(file);
+        if (!removed)
+            std::ofstream{file};
+        std::ofstream(file.string() + "-wal", std::ios::binary) << log;
+        const std::string error = StartError(m_options);
+        EXPECT_THAT(error, HasSubstr(file.string() + "-wal holds saved games"));
+        EXPECT_THAT(error, HasSubstr(removed ? "is missing" : "is empty"));
+        EXPECT_THAT(error, HasSubstr("Put the database back"));
+        EXPECT_TRUE(Read(file.string() + "-wal") == log) << "the log is left as it was";
+        EXPECT_EQ(std::filesystem::exists(file), !removed);
+    }
+}
+
+TEST_F(ServerTest, AFolderOrFileThatCannotBeUsedSaysWhichAndWhatToDo)
+{
+    m_server.reset();
+    const auto folder = m_options.DataDir / "data";
+    const std::tuple<std::function<void()>, std::string, std::string> cases[] = {
+        {[&] { std::ofstream{folder}; }, folder.string() + " is a file, not a folder", "choose another folder"},
+        {[&] { std::filesystem::create_directories(folder / "server.db-wal"); },
+         (folder / "server.db-wal").string() + " is a folder", "move the folder away"},
+        {[&] { std::filesystem::create_directories(folder / "server.db"); },
+         (folder / "server.db").string() + " is a folder", "move the folder away"},
+        {[&] {
+             std::filesystem::create_directories(folder),
+                 std::filesystem::permissions(folder, std::filesystem::perms(0555));
+         },
+         "the folder " + folder.string() + " is read-only", "let that user write in it"},
+        {[&] {
+             std::filesystem::create_directories(folder),
+                 std::filesystem::permissions(folder, std::filesystem::perms(0555));
+         },
+         "the folder " + (folder / "new").string() + " cannot be made in " + folder.string(), "make it"},
+    };
+    std::filesystem::permissions(m_options.DataDir, std::filesystem::perms::all);
+    for (const auto& [setUp, which, whatToDo] : cases)
+    {
+        setUp();
+        Options options = m_options;
+        options.DataDir = which.find("/new") != std::string::npos ? folder / "new" : folder;
+        std::string error;
+        {
+            const AsSomeoneElse someoneElse;
+            error = StartError(options);
+        }
+        EXPECT_THAT(error, HasSubstr(which));
+        EXPECT_THAT(error, HasSubstr(whatToDo));
+        std::filesystem::permissions(folder, std::filesystem::perms::all);
+        std::filesystem::remove_all(folder);
+    }
+}
+
 TEST_F(ServerTest, AReadOnlyDatabaseSaysSo)
 {
     m_server.reset();
@@ -210,14 +261,16 @@ TEST_F(ServerTest, AReadOnlyDatabaseSaysSo)
     std::filesystem::permissions(file, readOnly);
     {
         const AsSomeoneElse someoneElse;
-        EXPECT_THAT(StartError(m_options), HasSubstr("the file is read-only"));
+        EXPECT_THAT(StartError(m_options),
+                    HasSubstr(file.string() + " is read-only to the user that runs the back end"));
     }
     std::filesystem::permissions(file, std::filesystem::perms::all);
     std::filesystem::permissions(m_options.DataDir,
                                  std::filesystem::perms::owner_all | readOnly | std::filesystem::perms::others_exec);
     {
         const AsSomeoneElse someoneElse;
-        EXPECT_THAT(StartError(m_options), HasSubstr("their folder is read-only"));
+        EXPECT_THAT(StartError(m_options),
+                    HasSubstr(fmt::format("the folder {} is read-only", m_options.DataDir.string())));
     }
     std::filesystem::permissions(m_options.DataDir, std::filesystem::perms::owner_all);
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include <sys/socket.h>
@@ -25,9 +26,9 @@ using testing::HasSubstr;
 
 /// What the player may wait for any one of his requests; the sanitizers make every request several times slower.
 #if defined(__has_feature) && (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
-constexpr auto Promptly = 3s;
+constexpr std::chrono::milliseconds Promptly = 3s;
 #else
-constexpr auto Promptly = 1s;
+constexpr std::chrono::milliseconds Promptly = 1s;
 #endif
 
 /// An account as large as one may be, and clients that each ask for its full load and never read the answer.
@@ -136,6 +137,107 @@ TEST_F(ServerTest, ALongSaveIsTakenBesideACrowdOfShortRequests)
         std::this_thread::sleep_for(1ms);
     EXPECT_LT(PlayerWaits(m_server->BaseAddress()), Promptly);
     crowding = false;
+}
+
+TEST_F(ServerTest, TheGamesRequestGoesBeforeACrowdOfCostlyOnesWithOrWithoutSessions)
+{
+    // Each of the crowd's requests works for 20 ms, holding the database, as a large load does.
+    m_server->SetFaultHook([](const RequestInfo& request) {
+        if (request.Path == "/v1/init/" || request.Method == "GET")
+        {
+            for (const auto until = Clock::now() + 20ms; Clock::now() < until;)
+                continue;
+        }
+        return Fault::None;
+    });
+    for (const bool sessions : {false, true})
+    {
+        std::atomic<bool> crowding = true;
+        std::atomic<int> ready = 0;
+        std::vector<std::jthread> crowd;
+        for (int client = 0; client < 80; ++client)
+        {
+            crowd.emplace_back([&, client] {
+                std::optional<Player> account;
+                if (sessions)
+                    account.emplace(m_server->BaseAddress(), fmt::format("crowd {}", client));
+                RawClient raw(m_server->BaseAddress());
+                const std::string request = sessions ? RequestText("GET", "/v1/data/", account->SessionId)
+                                                     : RequestText("POST", "/v1/init/", "", R"({"AppVersion": "1"})");
+                ++ready;
+                while (crowding && raw.Send(request) && raw.Read(10s).Status == 200)
+                    continue;
+            });
+        }
+        while (ready < 80)
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(200ms);
+        // A login has no session, as the crowd without one; a save has its own, beside the crowd's.
+        const auto start = Clock::now();
+        Player player = LogIn("the player");
+        if (sessions)
+            EXPECT_EQ(player.Save("RoleInfo", "x").Status, 200);
+        EXPECT_LT(Clock::now() - start, Promptly) << (sessions ? "beside accounts" : "beside connections");
+        crowding = false;
+    }
+}
+
+TEST_F(ServerTest, BodiesThatTrickleGiveTheirPlacesUpToThePlayersLongSave)
+{
+    const std::string sessionId = LogIn("trickler").SessionId;
+    std::vector<std::unique_ptr<RawClient>> tricklers;
+    for (int count = 0; count < 8; ++count)
+    {
+        tricklers.push_back(std::make_unique<RawClient>(m_server->BaseAddress()));
+        tricklers.back()->Send(
+            fmt::format("{}Session-Id: {}\r\nContent-Length: 1000000\r\n\r\n{{\"Data\": \"", SaveHead, sessionId));
+    }
+    // A byte every 150 ms, so that none ever stalls.
+    std::atomic<bool> trickling = true;
+    std::jthread trickle([&] {
+        while (trickling)
+        {
+            for (const auto& trickler : tricklers)
+                trickler->Send("t");
+            std::this_thread::sleep_for(150ms);
+        }
+    });
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(PlayerWaits(m_server->BaseAddress()), Promptly);
+    trickling = false;
+}
+
+TEST_F(ServerTest, ABodyThatWaitsForAPlaceBeyondItsTimeIsRefusedAsBusy)
+{
+    m_server.reset();
+    m_options.Limits.Request = 500ms;
+    m_server.emplace(m_options);
+    // Four long saves that have come whole hold the places until they are answered, which waits until they are let go.
+    const auto letGo = std::make_shared<std::promise<void>>();
+    m_server->SetFaultHook([held = letGo->get_future().share()](const RequestInfo& request) {
+        if (request.Path == "/v1/data/Held")
+            held.wait();
+        return Fault::None;
+    });
+    const std::string sessionId = LogIn("holder").SessionId;
+    const std::string save =
+        RequestText("POST", "/v1/data/Held", sessionId, Json{{"Data", std::string(100'000, 'h')}}.dump());
+    std::vector<std::unique_ptr<RawClient>> holders;
+    for (int count = 0; count < 4; ++count)
+    {
+        holders.push_back(std::make_unique<RawClient>(m_server->BaseAddress()));
+        holders.back()->Send(save);
+    }
+    std::this_thread::sleep_for(100ms);
+    RawClient waiting(m_server->BaseAddress());
+    waiting.Send(save);
+    const RawClient::Answer refused = waiting.Read(2s);
+    EXPECT_EQ(refused.Status, 503);
+    EXPECT_THAT(Json::parse(refused.Body, nullptr, false).value("Error", ""), HasSubstr("busy"));
+    EXPECT_TRUE(waiting.ClosedWithin(2s));
+    letGo->set_value();
+    for (const auto& holder : holders)
+        EXPECT_EQ(holder->Read(2s).Status, 200);
 }
 
 TEST_F(ServerTest, LongSavesBeyondTheirPlacesAreAllTakenThoughTheyWaitForTheWorkers)
@@ -259,6 +361,43 @@ TEST_F(ServerTest, AStopCutsAnAnswerThatIsNeverRead)
     m_server.reset();
     // A second for the answers under way, and some leeway; the writes' own deadline is a minute.
     EXPECT_LT(Clock::now() - start, 3s);
+}
+
+TEST_F(ServerTest, AStopEndsWithinASecondWhateverTheWorkersAreDoing)
+{
+    // One request holds the database until it is let go, and another waits for it.
+    const auto letGo = std::make_shared<std::promise<void>>();
+    m_server->SetFaultHook([held = letGo->get_future().share()](const RequestInfo& request) {
+        if (request.Path == "/v1/data/Held")
+            held.wait();
+        return Fault::None;
+    });
+    Player holder = LogIn("holder");
+    Player waiter = LogIn("waiter");
+    std::jthread holding([&] { holder.Save("Held", "x"); });
+    std::this_thread::sleep_for(100ms);
+    std::jthread waiting([&] { waiter.Save("A", "x"); });
+    std::this_thread::sleep_for(100ms);
+    // Before, the stop waited for both; this lets them go at last.
+    std::jthread later([letGo] {
+        std::this_thread::sleep_for(5s);
+        letGo->set_value();
+    });
+    const auto start = Clock::now();
+    m_server.reset();
+    EXPECT_LT(Clock::now() - start, 1s + Promptly / 4) << "a second, and some leeway";
+
+    // The database is the busy worker's until it ends; then a server starts on it again.
+    later.join();
+    const auto until = Clock::now() + 10s;
+    std::string error = StartError(m_options);
+    while (error != "it started" && Clock::now() < until)
+    {
+        std::this_thread::sleep_for(50ms);
+        error = StartError(m_options);
+    }
+    EXPECT_EQ(error, "it started");
+    m_server.emplace(m_options);
 }
 
 TEST_F(ServerTest, FullLoadsThatAreNeverReadDoNotHoldUpThePlayer)

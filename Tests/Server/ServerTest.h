@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 namespace httplib
 {
@@ -88,6 +89,26 @@ private:
 
     int m_socket;
     std::string m_received;
+};
+
+/// Root may write any file, so a file that is read-only is tried as someone else.
+class AsSomeoneElse
+{
+public:
+    AsSomeoneElse() : m_root(geteuid() == 0)
+    {
+        if (m_root && (setegid(Nobody) != 0 || seteuid(Nobody) != 0))
+            throw std::runtime_error("cannot become someone else");
+    }
+    ~AsSomeoneElse()
+    {
+        if (m_root && (seteuid(0) != 0 || setegid(0) != 0))
+            std::abort();
+    }
+
+private:
+    static constexpr int Nobody = 65534;
+    bool m_root;
 };
 
 /// A running server in a temporary directory, which sells "gems" and "card".
