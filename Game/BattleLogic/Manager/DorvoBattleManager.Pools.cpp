@@ -4,7 +4,6 @@
 #include "Game/BattleLogic/Actors/DorvoRoleActor.h"
 #include "Game/BattleLogic/Effects/DorvoBullet.h"
 #include "Game/BattleLogic/Effects/DorvoEffect.h"
-#include "Game/BattleLogic/Hud/DamageNumberRoom.h"
 #include "Game/BattleLogic/Hud/DorvoDamageHUD.h"
 #include "Game/BattleLogic/Relics/DorvoRelicSkillSystem.h"
 #include "Game/BattleLogic/Stage/DorvoBattleBackground.h"
@@ -96,20 +95,7 @@ Task<> DorvoBattleManager::BornDanmageTextBarAsync(Vec2 position, double damage,
     hud->Node().SetAsLastSibling();
     hud->Node().SetLocalPosition(position);
     hud->ShowDamage(damage, isCritical);
-    MakeRoomFor(*hud);
     m_damgeHUDList.push_back(hud);
-}
-
-void DorvoBattleManager::MakeRoomFor(DorvoDamageHUD& hud)
-{
-    std::vector<NumberFlight> flights;
-    for (const Ref<DorvoDamageHUD>& other : m_damgeHUDList)
-    {
-        if (other && other.Get() != &hud && other->IsInAnimation())
-            flights.push_back(other->Flight());
-    }
-    const Rect room = m_background->GetNumberRoom();
-    hud.SetLane(PlaceNumber(room, hud.Node().LocalPosition(), hud.Size(), hud.Heights(), flights));
 }
 
 Task<Ref<DorvoEffect>> DorvoBattleManager::TakeEffectAsync(std::string effectName)

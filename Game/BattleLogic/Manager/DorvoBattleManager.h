@@ -139,9 +139,6 @@ public:
     Task<> BornHurtEffectAsync(Ref<DorvoActorBase> parent, std::string effectName, Action onFinish = {});
     Task<> BornDanmageTextBarAsync(Vec2 position, double damage, bool isCritical);
 
-    /// Moves a new number to where it can be read beside the others.
-    void MakeRoomFor(DorvoDamageHUD& hud);
-
     void RangeSkillDamage(Vec2 center, int skillId);
     void ResetEffectLocalPos(DorvoEffect& effect, int skillId, const Ref<DorvoEnemyActor>& target) const;
 

@@ -12,8 +12,7 @@ void DorvoBattleBackground::Describe(Fields& fields)
 {
     fields("layers", m_bgList)("moveRig", m_moveRig);
     fields("battleRoot", m_battleRoot)("enemyRoot", m_enemyRoot)("poolRoot", m_poolRoot);
-    fields("screenEffectParent", m_screenEffectParent)("damageHUDParent", m_damageHUDParent)("numberRoom",
-                                                                                             m_numberRoom);
+    fields("screenEffectParent", m_screenEffectParent)("damageHUDParent", m_damageHUDParent);
     fields("rolePos", m_rolePos)("partnerPos", m_partnerPos);
     fields("enemyPos", m_enemyPos)("bossPos", m_bossPos)("enemyGroupOffset", m_enemyGroupOffset);
     fields("bgMoveSpeed", m_bgMoveSpeed)("bgMoveDur", m_bgMoveDur);

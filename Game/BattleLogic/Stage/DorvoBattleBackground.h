@@ -28,9 +28,6 @@ public:
     SceneObject& GetScreenEffectParent() const { return *m_screenEffectParent; }
     SceneObject& GetDamageHUDParent() const { return *m_damageHUDParent; }
 
-    /// Where damage numbers may go, local to their parent.
-    Rect GetNumberRoom() const { return m_numberRoom->BoundsIn(*m_damageHUDParent); }
-
     Vec2 GetRolePos() const { return m_rolePos; }
     const std::vector<Vec2>& GetPartnerPos() const { return m_partnerPos; }
     const std::vector<Vec2>& GetEnmeyPos() const { return m_enemyPos; }
@@ -69,8 +66,7 @@ private:
     void OnCreated() override { m_originPos = Node().AnchoredPosition(); }
 
     std::vector<Ref<DorvoBattleBg>> m_bgList;
-    Ref<SceneObject> m_battleRoot, m_enemyRoot, m_poolRoot, m_screenEffectParent, m_damageHUDParent, m_numberRoom,
-        m_moveRig;
+    Ref<SceneObject> m_battleRoot, m_enemyRoot, m_poolRoot, m_screenEffectParent, m_damageHUDParent, m_moveRig;
     Ref<SceneObject> m_goldTargetTrans, m_goldPool, m_goldParentPool;
     Ref<SceneObject> m_gemMainLineFromTrans, m_gemMainLineTargetTrans, m_gemMainLinePool;
     Ref<SceneObject> m_keyMainLineFromTrans, m_keyMainLineTargetTrans, m_keyMainLinePool;

@@ -5,6 +5,7 @@
 #include "Framework/Runtime/UI/Components/UIToggle.h"
 #include "Framework/Runtime/UI/Components/UIToggleGroup.h"
 #include "Framework/Runtime/UI/ControlKind.h"
+#include "Framework/Runtime/UI/Lists/UIGrid.h"
 
 namespace Game::inline Views
 {
@@ -17,10 +18,16 @@ GuideTarget Missing(std::string_view what, std::string_view path)
     return {};
 }
 
-/// Of a list, only the cells that are built count.
-Ref<SceneObject> ItemAt(SceneObject& control, int index)
+/// A grid's item is the one in use at that position: the items that a grid keeps for later stay among its children,
+/// hidden, before those in use. Of a list, only the cells that are built count.
+Ref<SceneObject> ItemAt(const Ref<Component>& control, int index)
 {
-    const SceneObject& content = KindOfName(control.Name) == ControlKind::Grid ? control : control.Require("Content");
+    if (const auto grid = control.As<UIGrid>())
+    {
+        const Ref<UIGridItem> item = grid->GetChildByIndex(index);
+        return item ? &item->Node() : nullptr;
+    }
+    const SceneObject& content = control->Node().Require("Content");
     return index >= 0 && index < content.ChildCount() ? &content.Child(index) : nullptr;
 }
 
@@ -44,7 +51,7 @@ GuideTarget GuideTarget::Find(UIContainer& view, std::string_view path)
     if (!control || !HasItems(KindOfName(name)))
         return Missing("target", name);
 
-    const Ref<SceneObject> item = ItemAt(control->Node(), number - 1);
+    const Ref<SceneObject> item = ItemAt(control, number - 1);
     if (!item)
         return Missing("childItem", name + parts[1]);
     const Ref<SceneObject> child = item->FindDescendant(parts[2]);

@@ -48,21 +48,14 @@ bool Hands::Sees(std::string_view path)
 
 bool Hands::Tap(std::string_view path)
 {
-    // A scrolling grid makes a row once it comes near sight, so until then only the row's place can be found.
-    const auto place = [path] {
-        const size_t last = path.rfind('/');
-        const Ref<SceneObject> target = Look(path);
-        return target || last == std::string_view::npos ? target : Look(path.substr(0, last));
-    };
-    Ref<SceneObject> target = place();
+    const Ref<SceneObject> target = Look(path);
     const Ref<SceneObject> scroller = target ? FindHandler<IScrollHandler>(*target) : nullptr;
     for (int drags = 0; scroller && target && IsOutOfSight(*target, *scroller) && drags < MostDrags; ++drags)
     {
         if (!Scroll(*scroller, IsAhead(*target, *scroller)))
             return false;
-        target = place();
     }
-    return Touch(Look(path));
+    return Touch(target);
 }
 
 bool Hands::TapEntry(std::string_view list, int index, std::string_view name, double holdSeconds)

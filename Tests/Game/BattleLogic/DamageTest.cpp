@@ -227,80 +227,83 @@ TEST_F(DamageTest, RelicsBuffPartnersAndFireVolleysAfterASkill)
     EXPECT_EQ(std::ranges::count(OtherHits(2, Attack()), 0.15), 3);
 }
 
-TEST_F(DamageTest, EveryNumberShowsThroughItsHoldApartFromTheOthersInsideItsRoom)
+TEST_F(DamageTest, EveryNumberStandsOverItsHitThroughItsWholeHoldHoweverManyCome)
 {
+    ChangeTable("prop", R"({"2": {"base": 1e12}})");
     EnterStage();
-    const DorvoBattleBackground& stage = *Ring->Node().GetComponent<DorvoBattleBackground>();
-    SceneObject& numbers = stage.GetDamageHUDParent();
-    const Rect room = stage.Node().Require("NumberRoom").ScreenRect();
-    // It ends on the first frame past its swell and hold.
-    constexpr int Frames = 40;
-    // Once its template has loaded, a number shows in the frame of its hit.
-    Battle().BornDanmageTextBarAsync({0, 0}, 1, false).Forget();
-    RunUntil([&] { return !numbers.Children().empty(); });
-    Step(Frames);
+    Spar("101,1;103,1;901,1;902,1");
+    DorvoRoleActor& hero = *Battle().GetRoleActor();
+    SceneObject& numbers = Ring->Node().GetComponent<DorvoBattleBackground>()->GetDamageHUDParent();
 
-    // Where a number's text is drawn now, not the box that holds it.
-    const auto drawn = [](Text& text) {
-        const Vec2 half = text.PreferredSize() * text.Node().TotalScale() * 0.5F;
-        const Vec2 middle = text.Node().ScreenPosition();
-        return Rect{middle - half, middle + half};
+    // Where each kind of actor shows its numbers, above its feet.
+    struct Case
+    {
+        Ref<DorvoActorBase> Actor;
+        Vec2 Offset;
     };
+    std::vector<Case> cases{{&hero, {0, 150}}};
+    for (const Ref<DorvoEnemyActor>& enemy : Battle().GetCurEnemy())
+    {
+        static const std::map<EnemyType, Vec2> Offsets{{EnemyType::NormalEnemy, {0, 150}},
+                                                       {EnemyType::BossEnemy, {0, 230}},
+                                                       {EnemyType::StructEnemy, {0, 250}},
+                                                       {EnemyType::Normal2Boss, {0, 230}}};
+        cases.push_back({enemy, Offsets.at(enemy->GetEnemyConfig().EnemyConfig.EnemyType)});
+    }
+    ASSERT_THAT(cases, SizeIs(5));
+
+    // The first number loads its template; later ones show in the frame of their hit.
+    hero.OnHurt(0, false, 0);
+    RunUntil([&] { return !numbers.Children().empty(); });
+    Run(1);
+
     struct Shown
     {
         Ref<DorvoDamageHUD> Number;
+        Vec2 Hit;
         int Frames = 0;
     };
-    // Beyond the right edge, on the far left and before the hero, at a quick pace; then floods, some hits in one frame.
-    struct Case
-    {
-        Vec2 Hit;
-        int FramesApart; ///< between two hits, and one more after every other hit
-        bool Apart;      ///< whether every number can still have a place of its own
-    };
-    for (const Case& each : {Case{{420, -120}, 6, true},
-                             {{-135, -60}, 6, true},
-                             {{120, -100}, 6, true},
-                             {{120, -100}, 1, false},
-                             {{420, -120}, 0, false}})
-    {
-        SCOPED_TRACE(testing::Message() << each.Hit.x << " every " << each.FramesApart);
-        std::vector<Shown> shown;
-        const auto step = [&](int hitCount) {
-            std::vector<Rect> texts;
-            for (Shown& number : shown)
-            {
-                ++number.Frames;
-                for (const Ref<Text>& text : number.Number->Node().GetComponentsInChildren<Text>())
-                {
-                    if (!text->GetText().empty())
-                        texts.push_back(drawn(*text));
-                }
-            }
-            for (size_t i = 0; i < texts.size(); ++i)
-            {
-                EXPECT_EQ(texts[i].Intersection(room), texts[i]) << hitCount;
-                for (size_t j = 0; j < i && each.Apart; ++j)
-                    EXPECT_TRUE(texts[i].Intersection(texts[j]).IsEmpty()) << hitCount << ' ' << i << ' ' << j;
-            }
-            Step();
-            std::erase_if(shown, [&](const Shown& number) {
-                if (number.Number->IsInAnimation())
-                    return false;
-                EXPECT_GE(number.Frames, Frames - 1) << hitCount;
-                return true;
-            });
-        };
-        for (int hitCount = 0; hitCount < 40; ++hitCount)
+    std::vector<Shown> shown;
+    // A number's text leaps up over its hit and back a little, and never sideways. It ends on the first frame past
+    // its swell and hold.
+    const auto step = [&] {
+        for (Shown& number : shown)
         {
-            Battle().BornDanmageTextBarAsync(each.Hit, 1.5e9 * (hitCount + 1), hitCount % 3 == 0).Forget();
-            shown.push_back({numbers.Children().back()->GetComponent<DorvoDamageHUD>()});
-            for (int frame = 0; frame < each.FramesApart + hitCount % 2; ++frame)
-                step(hitCount);
+            ++number.Frames;
+            EXPECT_EQ(number.Number->Position(), number.Hit) << number.Frames;
+            for (const Ref<Text>& text : number.Number->Node().GetComponentsInChildren<Text>())
+            {
+                const Vec2 middle = text->Node().BoundsIn(numbers).Center();
+                EXPECT_NEAR(middle.x, number.Hit.x, 0.5) << number.Frames;
+                EXPECT_THAT(middle.y - number.Hit.y, testing::AllOf(testing::Ge(-25), testing::Le(90)));
+            }
         }
-        while (!shown.empty())
-            step(40);
+        Step();
+        std::erase_if(shown, [](const Shown& number) {
+            if (number.Number->IsInAnimation())
+                return false;
+            EXPECT_THAT(number.Frames, testing::AllOf(testing::Ge(39), testing::Le(40)));
+            return true;
+        });
+    };
+    // Three hits a frame on each, for a third of a second: a crowd on every head.
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        for (int hit = 0; hit < 3; ++hit)
+        {
+            for (const Case& each : cases)
+            {
+                const Vec2 at = each.Actor->Position() + each.Offset;
+                each.Actor->OnHurt(1e6 * (frame + 1), hit == 0, 0);
+                const Ref<DorvoDamageHUD> number = numbers.Children().back()->GetComponent<DorvoDamageHUD>();
+                ASSERT_TRUE(number->IsInAnimation());
+                shown.push_back({number, at});
+            }
+        }
+        step();
     }
+    while (!shown.empty())
+        step();
 }
 
 }

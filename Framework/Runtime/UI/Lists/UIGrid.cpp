@@ -1,30 +1,11 @@
 #include "Framework/Runtime/UI/Lists/UIGrid.h"
 
 #include "Engine/Scene/Fields.h"
-#include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/Layout/GridLayoutGroup.h"
-#include "Engine/UI/Layout/LayoutSystem.h"
 #include "Framework/Runtime/UI/UIView.h"
 
 namespace Framework::Runtime::inline UI
 {
-namespace
-{
-
-/// How far beyond the viewport, in parts of its size, items are made ahead, one a frame, so that a scroll finds them.
-constexpr float ReachAhead = 0.5F;
-
-bool IsItem(const SceneObject& child)
-{
-    return child.FindComponent<UIGridItem>() != nullptr;
-}
-
-bool Overlaps(const Rect& one, const Rect& other)
-{
-    return !one.Intersection(other).IsEmpty();
-}
-
-}
 
 DORVO_COMPONENT(UIGrid);
 DORVO_COMPONENT(UIEmptyBlock);
@@ -42,7 +23,6 @@ void UIGrid::Refresh(Record bindableData)
                                                                        : bindableData->ConstraintCount);
     if (!m_parentView)
         m_parentView = Node().GetComponentInParent<UIView>();
-    m_scroller = Node().GetComponentInParent<ScrollView>();
 
     m_data = bindableData;
     const size_t wanted = m_data->Datas.size();
@@ -53,9 +33,9 @@ void UIGrid::Refresh(Record bindableData)
     RefreshChildren(bindableData);
 }
 
-Ref<UIGridItem> UIGrid::GetChildByIndex(int index)
+Ref<UIGridItem> UIGrid::GetChildByIndex(int index) const
 {
-    return index >= 0 && std::cmp_less(index, m_children.size()) ? &MakeItem(index) : nullptr;
+    return index >= 0 && std::cmp_less(index, m_children.size()) ? m_children[index] : nullptr;
 }
 
 void UIGrid::PlayEnterAnimation()
@@ -68,16 +48,8 @@ void UIGrid::CreateChildren(size_t count, bool playAnimation)
 {
     for (; count > 0; --count)
     {
-        if (m_scroller && m_disabledChildren.empty())
-        {
-            SceneObject& stand = Node().CreateChild(m_prefab->Name);
-            m_children.emplace_back(stand);
-            ++m_stands;
-            m_standsMoved = true;
-            continue;
-        }
         UIGridItem& item = CreateChild();
-        m_children.emplace_back(item.Node());
+        m_children.emplace_back(item);
         item.Node().SetAsLastSibling();
         if (playAnimation)
             m_animation.Prepare(item.Node());
@@ -89,20 +61,10 @@ void UIGrid::RemoveChildren(size_t count)
     StopAllAnimation(true); // Or an item would be pooled half faded, and come back so.
     for (; count > 0; --count)
     {
-        const Ref<SceneObject> child = m_children.front();
+        m_disabledChildren.push_back(m_children.front());
         m_children.pop_front();
-        if (IsItem(*child))
-        {
-            m_disabledChildren.emplace_back(child->GetComponent<UIGridItem>());
-            child->SetActive(false);
-        }
-        else
-        {
-            Engine::Destroy(child);
-            --m_stands;
-        }
+        m_disabledChildren.back()->Node().SetActive(false);
     }
-    m_standsMoved = m_stands > 0;
 }
 
 void UIGrid::RefreshChildren(const Record& record)
@@ -110,53 +72,7 @@ void UIGrid::RefreshChildren(const Record& record)
     if (record->PlayAnimation)
         PlayEnterAnimation();
     for (size_t index = 0; index < m_children.size() && record == m_data; ++index)
-    {
-        if (IsItem(*m_children[index]))
-            m_children[index]->GetComponent<UIGridItem>()->BindData(static_cast<int>(index), record->Datas.at(index));
-    }
-}
-
-void UIGrid::LateUpdate()
-{
-    if (m_stands > 0 && m_scroller)
-        MakeItemsNearSight();
-}
-
-void UIGrid::MakeItemsNearSight()
-{
-    if (std::exchange(m_standsMoved, false))
-        RebuildLayout(m_scroller->Content()); // Stands that were just placed have no place yet.
-    const Rect view = m_scroller->Viewport().ScreenRect();
-    const Vec2 margin = view.Size() * ReachAhead;
-    const Rect reach{view.Min - margin, view.Max + margin};
-    bool isAheadMade = false;
-    for (size_t index = 0; index < m_children.size() && m_stands > 0; ++index)
-    {
-        if (IsItem(*m_children[index]))
-            continue;
-        const Rect place = m_children[index]->ScreenRect();
-        const bool isInView = Overlaps(view, place);
-        if (isInView || (!isAheadMade && Overlaps(reach, place)))
-        {
-            isAheadMade = isAheadMade || !isInView;
-            MakeItem(index);
-        }
-    }
-}
-
-UIGridItem& UIGrid::MakeItem(size_t index)
-{
-    Ref<SceneObject>& place = m_children.at(index);
-    if (IsItem(*place))
-        return *place->GetComponent<UIGridItem>();
-    const int sibling = place->SiblingIndex();
-    Engine::Destroy(place);
-    --m_stands;
-    UIGridItem& item = CreateChild();
-    item.Node().SetSiblingIndex(sibling);
-    place = item.Node();
-    item.BindData(static_cast<int>(index), m_data->Datas.at(index));
-    return item;
+        m_children[index]->BindData(static_cast<int>(index), record->Datas.at(index));
 }
 
 UIGridItem& UIGrid::CreateChild()

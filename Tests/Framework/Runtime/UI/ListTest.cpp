@@ -230,45 +230,41 @@ TEST_F(ListTest, GridsReuseTheirItemsAndEveryEntranceEndsVisible)
     EXPECT_THAT(view.Calls, ElementsAre("click 2", "go 1002"));
 }
 
-TEST_F(ListTest, AGridInAScrollViewMakesTheItemsThatComeNearItsViewport)
+TEST_F(ListTest, AGridInAScrollViewBuildsEveryEntryAtItsRefreshAndEachEntersOnItsTurn)
 {
     auto& view = Build<ShelfView>(R"(<Node size="450"><Scroll spacing="0">
-        <Grid name="AGrid" cell="90" columns="1" spacing="0 10"><Button name="BuyBtn" size="90" textName="NameTxt"/></Grid>
+        <Grid name="AGrid" cell="90" columns="1" spacing="0 10" tweenFade="true"><Button name="BuyBtn" size="90" textName="NameTxt"/></Grid>
         </Scroll></Node>)");
     auto& grid = view.Child<UIGrid>("AGrid");
-    const auto made = [&] {
-        std::vector<int> texts;
-        for (const Ref<UIGridItem>& item : grid.Node().GetComponentsInChildren<UIGridItem>())
-            texts.push_back(ParseInt(item->Node().Require("NameTxt").GetComponent<Text>()->GetText()));
-        return texts;
+    const auto shows = [&](int index) {
+        const Ref<UIGridItem> item = grid.GetChildByIndex(index);
+        return item && item->Index() == index &&
+               item->Node().Require("NameTxt").GetComponent<Text>()->GetText() == ToText(index);
     };
-    const auto fill = [&](int count, int first) {
-        view.RefreshView(Bind().Grid("AGrid", count, [first](int index) { return Row(first + index); }));
-        Step();
-    };
+    Clock::Get().SetTimeScale(0); // The entrance keeps to real time.
+    view.RefreshView(Bind().Grid("AGrid", 20, Row).Animated(true));
 
-    // Four and a half rows show, and those within half a viewport are made one a frame.
-    fill(20, 0);
-    EXPECT_EQ(grid.Node().ChildCount(), 20);
-    EXPECT_THAT(made(), ElementsAre(0, 1, 2, 3, 4, 5));
-    Step();
-    EXPECT_THAT(made(), ElementsAre(0, 1, 2, 3, 4, 5, 6));
-    Step(5);
-    EXPECT_THAT(made(), ElementsAre(0, 1, 2, 3, 4, 5, 6));
+    // Four and a half rows show, and the rows below them are there, bound, from the refresh on.
+    // Whoever walks the grid's children finds them built as well as whoever asks the grid.
+    EXPECT_EQ(grid.Node().GetComponentsInChildren<UIGridItem>().size(), 20);
+    for (int index = 0; index < 20; ++index)
+        EXPECT_TRUE(shows(index)) << index;
+    EXPECT_EQ(std::ranges::count_if(grid.Node().Children(), &SceneObject::IsActive), 20);
+    EXPECT_FALSE(grid.GetChildByIndex(20));
 
-    // A refresh binds what is made, and a row made later shows the newest record.
-    fill(20, 100);
+    // The last row waits 0.95 s from the frame after the refresh, hidden and small.
+    const SceneObject& last = grid.GetChildByIndex(19)->Node();
+    Step(2);
+    Run(0.9);
+    EXPECT_EQ(last.GetComponent<CanvasGroup>()->Alpha, 0);
+    EXPECT_FLOAT_EQ(last.Scale().x, 0.2F);
+    Run(1);
+    EXPECT_THAT(Alphas(grid.Node()), Each(1));
+
+    Clock::Get().SetTimeScale(1);
     Drag({0, 600});
-    EXPECT_THAT(made(), ElementsAre(100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112));
-    Hold(grid.Node().Child(9), 0.1);
-    EXPECT_THAT(view.Calls, ElementsAre("click 9", "go 1109"));
-
-    // Fewer entries leave no stand behind, and a row is made when it is asked for.
-    fill(3, 0);
-    EXPECT_EQ(std::ranges::count_if(grid.Node().Children(), &SceneObject::IsActive), 3);
-    fill(30, 0);
-    EXPECT_EQ(grid.GetChildByIndex(29)->Index(), 29);
-    EXPECT_EQ(made().back(), 29);
+    Hold(grid.GetChildByIndex(9)->Node(), 0.1);
+    EXPECT_THAT(view.Calls, ElementsAre("click 9", "go 1009"));
 }
 
 }
