@@ -13,7 +13,7 @@ LEVELS = DIFFICULTIES * CHAPTERS * STAGES
 # and traits only. A small change here moves the pace far; measure it with the driver's `pacing`.
 ENEMY_HP = Curve(
     {1: 1, 3: 3.5, 6: 12, 12: 110, 25: 1000, 42: 6500, 64: 38000}
-    | {82: 3.6e5, 102: 2e6, 125: 8e6, 150: 3.2e7, 230: 1.3e9, 300: 3.5e10}
+    | {82: 3.6e5, 102: 2e6, 125: 8e6, 150: 3.2e7, 230: 1.1e9, 300: 2.4e10}
 )
 ENEMY_ATTACK = Curve(
     {1: 1, 3: 2.8, 6: 5.5, 12: 17, 25: 62, 42: 170, 64: 450}
