@@ -145,8 +145,8 @@ struct SettledOrdersTest : SessionTest
         const std::string token = device.empty()
                                       ? Device::Get().UniqueId()
                                       : std::string(Trim(Files::Read(Folder.Path() + "/" + device + "/device-id")));
-        const auto login = Await(NetManager::Instance()->PostAsync<AuthRequest, AuthResponse>(
-            url + "/v1/auth/", {"kesto", token}, {}, 10));
+        const auto login = Await(
+            NetManager::Instance()->PostAsync<AuthRequest, AuthResponse>(url + "/v1/auth/", {"kesto", token}, {}, 10));
         EXPECT_TRUE(login.Data);
         EXPECT_FALSE(login.Data && login.Data->Settles);
         return login.Data ? EarlierGame{this, url, login.Data->UserId, {{"Session-Id", login.Data->SessionId}}}
