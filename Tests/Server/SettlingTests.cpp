@@ -156,7 +156,7 @@ TEST_F(SettlingTest, AnotherGameIsAnsweredInTheFirstProtocolAndItsShipsCountAsSe
     older.Order("gems");
     m_server->MarkPaid(older.UserId, "dorvo.gems");
     EXPECT_EQ(older.ShipAll(), Json({"gems"}));
-    const std::string paid = older.Order("card");
+    older.Order("card");
     m_server->MarkPaid(older.UserId, "dorvo.card");
 
     // Today's game on the same account: what the other game shipped is its own to grant, and what it left paid is its
