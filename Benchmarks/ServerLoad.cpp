@@ -147,8 +147,68 @@ private:
     std::string m_session;
 };
 
-/// The milliseconds of each of the game's own requests: a login, a load, and saves of a store's usual size.
-std::vector<double> GameRequests(const BackEnd& backEnd)
+/// Threads that each run a client's loop until the crowd is dropped; each has set itself up before it returns.
+class Crowd
+{
+public:
+    /// `setUp` runs once in each thread and answers the step that it then repeats.
+    Crowd(int size, const std::function<std::function<void()>(int)>& setUp)
+    {
+        for (int member = 0; member < size; ++member)
+        {
+            m_threads.emplace_back([this, member, setUp] {
+                std::function<void()> step;
+                try
+                {
+                    step = setUp(member);
+                }
+                catch (const std::exception&)
+                {
+                    // A member that cannot set itself up takes no part.
+                    step = nullptr;
+                }
+                ++m_ready;
+                const auto until = Clock::now() + std::chrono::seconds(60);
+                while (step && m_running && Clock::now() < until)
+                {
+                    try
+                    {
+                        step();
+                    }
+                    catch (const std::exception&)
+                    {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    }
+                }
+            });
+        }
+        while (m_ready < size)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    ~Crowd()
+    {
+        m_running = false;
+        m_threads.clear();
+    }
+
+private:
+    std::atomic<bool> m_running = true;
+    std::atomic<int> m_ready = 0;
+    std::vector<std::jthread> m_threads;
+};
+
+/// What the player does beside an attack: a login, a load, and saves of a store.
+struct Play
+{
+    bool Loads = true;
+    std::string Store = "RoleInfo";
+    size_t Bytes = 20'000; // a store's usual size
+    int Saves = 30;
+};
+
+/// The milliseconds of each of the player's requests.
+std::vector<double> GameRequests(const BackEnd& backEnd, const Play& play = {})
 {
     std::vector<double> answers;
     const auto timed = [&](const auto& request) {
@@ -158,10 +218,11 @@ std::vector<double> GameRequests(const BackEnd& backEnd)
     };
     std::optional<Client> game;
     timed([&] { game.emplace(backEnd, "the game"); });
-    timed([&] { game->LoadAll(); });
-    const std::string save = nlohmann::json{{"Data", std::string(20'000, 's')}}.dump();
-    for (int count = 0; count < 30; ++count)
-        timed([&] { game->Post("/v1/data/RoleInfo", save); });
+    if (play.Loads)
+        timed([&] { game->LoadAll(); });
+    const std::string save = nlohmann::json{{"Data", std::string(play.Bytes, 's')}}.dump();
+    for (int count = 0; count < play.Saves; ++count)
+        timed([&] { game->Post("/v1/data/" + play.Store, save); });
     return answers;
 }
 
@@ -301,21 +362,10 @@ void LongSaveBesideCrowd(benchmark::State& state)
     for ([[maybe_unused]] auto _ : state)
     {
         const BackEnd backEnd;
-        std::atomic<bool> crowding = true;
-        std::atomic<int> ready = 0;
-        std::vector<std::jthread> crowd;
-        for (int client = 0; client < 50; ++client)
-        {
-            crowd.emplace_back([&, client] {
-                Client busy(backEnd, "busy " + std::to_string(client));
-                ++ready;
-                const auto until = Clock::now() + std::chrono::seconds(60);
-                while (crowding && Clock::now() < until)
-                    busy.Post("/v1/init/", R"({"AppVersion": "1"})");
-            });
-        }
-        while (ready < 50)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const Crowd crowd(50, [&](int member) {
+            auto busy = std::make_shared<Client>(backEnd, "busy " + std::to_string(member));
+            return [busy] { busy->Post("/v1/init/", R"({"AppVersion": "1"})"); };
+        });
         Client game(backEnd, "the game");
         const std::string save = nlohmann::json{{"Data", std::string(100'000, 'l')}}.dump();
         std::vector<double> answers;
@@ -325,8 +375,6 @@ void LongSaveBesideCrowd(benchmark::State& state)
             game.Post("/v1/data/Large", save);
             answers.push_back(Milliseconds(Clock::now() - start).count());
         }
-        crowding = false;
-        crowd.clear();
         Report(state, backEnd, answers);
     }
 }
@@ -650,37 +698,32 @@ void SteadyReaders(benchmark::State& state)
         const BackEnd backEnd;
         const std::string session = FillAccount(backEnd, "plain", 'p');
         state.counters["filledPeakMiB"] = backEnd.MiB("VmHWM");
-        std::atomic<bool> reading = true;
-        std::vector<std::jthread> readers;
-        for (int client = 0; client < 20; ++client)
-        {
-            readers.emplace_back([&] {
-                const int socket = Connect(backEnd.Origin);
-                const std::string ask = RequestText("GET", "/v1/data/", session);
-                std::array<char, 65536> chunk{};
-                while (reading && SendAll(socket, ask))
-                {
-                    // The answer's end is not looked for: the next request waits in the buffer, read in its turn.
-                    for (const auto until = Clock::now() + std::chrono::seconds(1); reading && Clock::now() < until;)
-                    {
-                        for (size_t taken = 0; taken < (256 << 10);)
-                        {
-                            const ssize_t size = recv(socket, chunk.data(), chunk.size(), MSG_DONTWAIT);
-                            if (size <= 0)
-                                break;
-                            taken += static_cast<size_t>(size);
-                        }
-                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                    }
-                }
-                close(socket);
+        const Crowd readers(20, [&](int) {
+            const std::shared_ptr<int> socket(new int(Connect(backEnd.Origin)), [](const int* open) {
+                close(*open);
+                delete open;
             });
-        }
+            const std::string ask = RequestText("GET", "/v1/data/", session);
+            return [socket, ask] {
+                if (!SendAll(*socket, ask))
+                    throw std::runtime_error("the load was not sent");
+                // The answer's end is not looked for: the next request waits in the buffer, read in its turn.
+                std::array<char, 65536> chunk{};
+                for (const auto until = Clock::now() + std::chrono::seconds(1); Clock::now() < until;)
+                {
+                    for (size_t taken = 0; taken < (256 << 10);)
+                    {
+                        const ssize_t size = recv(*socket, chunk.data(), chunk.size(), MSG_DONTWAIT);
+                        if (size <= 0)
+                            break;
+                        taken += static_cast<size_t>(size);
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+            };
+        });
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        const auto answers = GameRequests(backEnd);
-        reading = false;
-        readers.clear();
-        Report(state, backEnd, answers);
+        Report(state, backEnd, GameRequests(backEnd));
     }
 }
 
@@ -690,28 +733,15 @@ void NewAccountsLoading(benchmark::State& state)
     for ([[maybe_unused]] auto _ : state)
     {
         const BackEnd backEnd;
-        std::atomic<bool> loading = true;
-        std::vector<std::jthread> accounts;
         const std::string store = nlohmann::json{{"Data", std::string((1 << 20) - 100, 'n')}}.dump();
-        std::atomic<int> saved = 0;
-        for (int account = 0; account < 100; ++account)
-        {
-            accounts.emplace_back([&, account] {
-                Client client(backEnd, fmt::format("new {}", account));
-                client.Post("/v1/data/Store", store);
-                ++saved;
-                while (loading)
-                    client.LoadAll();
-            });
-        }
-        while (saved < 100)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const Crowd accounts(100, [&](int member) {
+            auto client = std::make_shared<Client>(backEnd, fmt::format("new {}", member));
+            client->Post("/v1/data/Store", store);
+            return [client] { client->LoadAll(); };
+        });
         state.counters["savedPeakMiB"] = backEnd.MiB("VmHWM");
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        const auto answers = GameRequests(backEnd);
-        loading = false;
-        accounts.clear();
-        Report(state, backEnd, answers);
+        Report(state, backEnd, GameRequests(backEnd));
     }
 }
 
@@ -781,57 +811,6 @@ void FlatBodies(benchmark::State& state)
         Report(state, backEnd, answers);
     }
 }
-
-/// Threads that each run a client's loop until the crowd is dropped; each has set itself up before it returns.
-class Crowd
-{
-public:
-    /// `setUp` runs once in each thread and answers the step that it then repeats.
-    Crowd(int size, const std::function<std::function<void()>(int)>& setUp)
-    {
-        for (int member = 0; member < size; ++member)
-        {
-            m_threads.emplace_back([this, member, setUp] {
-                std::function<void()> step;
-                try
-                {
-                    step = setUp(member);
-                }
-                catch (const std::exception&)
-                {
-                    // A member that cannot set itself up takes no part.
-                    step = nullptr;
-                }
-                ++m_ready;
-                const auto until = Clock::now() + std::chrono::seconds(60);
-                while (step && m_running && Clock::now() < until)
-                {
-                    try
-                    {
-                        step();
-                    }
-                    catch (const std::exception&)
-                    {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                    }
-                }
-            });
-        }
-        while (m_ready < size)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-
-    ~Crowd()
-    {
-        m_running = false;
-        m_threads.clear();
-    }
-
-private:
-    std::atomic<bool> m_running = true;
-    std::atomic<int> m_ready = 0;
-    std::vector<std::jthread> m_threads;
-};
 
 void ReportPlayer(benchmark::State& state, const BackEnd& backEnd, const std::vector<double>& answers)
 {
@@ -908,17 +887,7 @@ void TricklingBodies(benchmark::State& state)
             }
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        std::vector<double> answers;
-        const auto timed = [&](const auto& request) {
-            const auto start = Clock::now();
-            request();
-            answers.push_back(Milliseconds(Clock::now() - start).count());
-        };
-        std::optional<Client> game;
-        timed([&] { game.emplace(backEnd, "the game"); });
-        const std::string save = nlohmann::json{{"Data", std::string(100'000, 'l')}}.dump();
-        for (int count = 0; count < 5; ++count)
-            timed([&] { game->Post("/v1/data/Large", save); });
+        const auto answers = GameRequests(backEnd, {.Loads = false, .Store = "Large", .Bytes = 100'000, .Saves = 5});
         sending = false;
         sender.join();
         ReportPlayer(state, backEnd, answers);

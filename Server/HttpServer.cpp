@@ -345,18 +345,29 @@ private:
     /// While an answer waits for room, those whose readers stalled give way.
     void WatchAnswers()
     {
-        if (m_watchingAnswers || m_stopping)
+        Watch(
+            m_answerWatch, m_watchingAnswers, [this] { return m_admission.AnyWaitsForAnswerRoom(); },
+            [this] {
+                for (const uint64_t stalled : m_admission.AnswersThatGiveWay(0, Clock::now()))
+                    CloseSession(stalled);
+                GrantAnswerRooms();
+            });
+    }
+
+    /// While `waiting` holds, runs `round` every half of the stall time, with one wait on `timer` at a time.
+    template <class Waiting, class Round>
+    void Watch(asio::steady_timer& timer, bool& armed, Waiting waiting, Round round)
+    {
+        if (armed || m_stopping)
             return;
-        m_watchingAnswers = true;
-        m_answerWatch.expires_after(m_limits.Stalled / 2);
-        m_answerWatch.async_wait([this](const ErrorCode& error) {
-            m_watchingAnswers = false;
-            if (error || m_stopping || !m_admission.AnyWaitsForAnswerRoom())
+        armed = true;
+        timer.expires_after(m_limits.Stalled / 2);
+        timer.async_wait([this, &timer, &armed, waiting, round](const ErrorCode& error) {
+            armed = false;
+            if (error || m_stopping || !waiting())
                 return;
-            for (const uint64_t stalled : m_admission.AnswersThatGiveWay(0, Clock::now()))
-                CloseSession(stalled);
-            GrantAnswerRooms();
-            WatchAnswers();
+            round();
+            Watch(timer, armed, waiting, round);
         });
     }
 
@@ -423,25 +434,19 @@ private:
     /// Long bodies wait for a place. While any waits, one that trickles gives its place up.
     void WatchPlaces()
     {
-        if (m_watching || m_stopping)
-            return;
-        m_watching = true;
-        m_watch.expires_after(m_limits.Stalled / 2);
-        m_watch.async_wait([this](const ErrorCode& error) {
-            m_watching = false;
-            if (error || m_stopping || !m_admission.AnyWaitsForPlace())
-                return;
-            // A body whose client has sent more than the pace, which the back end has not read yet, is slow only
-            // because the back end is.
-            for (const uint64_t slow : m_admission.SlowBodies(Clock::now()))
-            {
-                if (const auto session = m_sessions.find(slow);
-                    session != m_sessions.end() && session->second->Arrived() < LongBodyUnread)
-                    CloseSession(slow);
-            }
-            GrantPlaces();
-            WatchPlaces();
-        });
+        Watch(
+            m_watch, m_watching, [this] { return m_admission.AnyWaitsForPlace(); },
+            [this] {
+                // A body whose client has sent more than the pace, which the back end has not read yet, is slow
+                // only because the back end is.
+                for (const uint64_t slow : m_admission.SlowBodies(Clock::now()))
+                {
+                    if (const auto session = m_sessions.find(slow);
+                        session != m_sessions.end() && session->second->Arrived() < LongBodyUnread)
+                        CloseSession(slow);
+                }
+                GrantPlaces();
+            });
     }
 
     void GrantPlaces()

@@ -8,6 +8,7 @@
 #include "Game/Net/GameNetManager.h"
 #include "Game/Purchase/Orders/BackEndRecord.h"
 #include "Server/LocalServer.h"
+#include "Tests/Game/Support/OnlineEntry.h"
 #include "Tests/Support/RuntimeTest.h"
 
 #include <httplib.h>
@@ -22,18 +23,6 @@ namespace
 
 using namespace Game;
 using Json = nlohmann::json;
-
-struct LoginEntry : IGameEntry
-{
-    void RegisterGameModules() override
-    {
-        GameModuleManager& modules = *GameModuleManager::Instance();
-        modules.AddGameModule(GameConfigManager::Instance());
-        modules.AddGameModule(GameNetManager::Instance());
-        modules.AddGameModule(DataReportManager::Instance());
-        modules.AddGameModule(AuthManager::Instance());
-    }
-};
 
 /// A back end of another make on the loopback interface, which answers init and the login as it is told, and keeps
 /// the login it heard.
@@ -81,7 +70,7 @@ struct FirstProtocolTest : RuntimeTest
 
     void LogIn(const std::string& serverUrl)
     {
-        GameEntries::Register<LoginEntry>("Tests.LoginEntry");
+        GameEntries::Register<OnlineEntry<false>>("Tests.LoginEntry");
         Settings.TextResources = {{"GameEntry", "Tests.LoginEntry"}, {"ServerUrl", serverUrl}};
         Restart();
         Desktop::Sandbox::Install(Desktop::Sandbox::Manner::Yes);

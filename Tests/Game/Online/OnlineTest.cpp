@@ -13,6 +13,7 @@
 #include "Game/Purchase/PurchaseManager.h"
 #include "Game/Views/Common/MsgBoxView.h"
 #include "Server/LocalServer.h"
+#include "Tests/Game/Support/OnlineEntry.h"
 #include "Tests/Support/RuntimeTest.h"
 
 namespace Tests
@@ -30,19 +31,6 @@ using testing::SizeIs;
 
 constexpr int AdFreePackage = 6001;
 
-struct OnlineEntry : IGameEntry
-{
-    void RegisterGameModules() override
-    {
-        GameModuleManager& modules = *GameModuleManager::Instance();
-        modules.AddGameModule(GameConfigManager::Instance());
-        modules.AddGameModule(GameNetManager::Instance());
-        modules.AddGameModule(DataReportManager::Instance());
-        modules.AddGameModule(AuthManager::Instance());
-        modules.AddGameModule(PurchaseManager::Instance());
-    }
-};
-
 struct OnlineTest : RuntimeTest
 {
     Server::LocalServer BackEnd{{Folder.Path(), Server::BuiltShopTable(), false}};
@@ -51,7 +39,7 @@ struct OnlineTest : RuntimeTest
 
     void Launch(Sandbox::Manner store = Sandbox::Manner::Yes)
     {
-        GameEntries::Register<OnlineEntry>("Tests.OnlineEntry");
+        GameEntries::Register<OnlineEntry<true>>("Tests.OnlineEntry");
         Settings.TextResources = {{"GameEntry", "Tests.OnlineEntry"}, {"ServerUrl", BackEnd.BaseAddress()}};
         Restart();
         Sandbox::Install(store);
