@@ -10,10 +10,11 @@ STAGES = 5
 LEVELS = DIFFICULTIES * CHAPTERS * STAGES
 # From level 125 on, the player grows by the hour rather than by the level: by gold, and by the main line's rounds. Late
 # enemies gain more in health than in attack, since the hero's health has fewer sources than its attack: gold, guards
-# and traits only. A small change here moves the pace far; measure it with the driver's `pacing`.
+# and traits only. The last levels grow faster, so that the luckiest player still has one ahead after eight hours. A
+# small change here moves the pace far; measure it with the driver's `pacing`.
 ENEMY_HP = Curve(
     {1: 1, 3: 3.5, 6: 12, 12: 110, 25: 1000, 42: 6500, 64: 38000}
-    | {82: 3.6e5, 102: 2e6, 125: 8e6, 150: 3.2e7, 230: 1.1e9, 300: 2.4e10}
+    | {82: 3.6e5, 102: 2e6, 125: 8e6, 150: 3.2e7, 230: 1.1e9, 285: 1.24e10, 300: 4.5e10}
 )
 ENEMY_ATTACK = Curve(
     {1: 1, 3: 2.8, 6: 5.5, 12: 17, 25: 62, 42: 170, 64: 450}
@@ -81,16 +82,20 @@ CAVE_RUSH_COINS = Curve({1: 80, 10: 250, DUNGEON_LEVELS: 2500})
 SNOW_RUSH_COINS = Curve({1: 20, 10: 60, DUNGEON_LEVELS: 300})
 
 # The main-line quests that follow the hand-written ones come in rounds of six, each ending with a level to clear. A
-# round is meant to take 25 minutes: its digs grow as the pickaxes come back, which holds a lucky player back, and its
-# gems are by the round. Its other goals are those of a slow player at its time, whose level ROUND_LEVEL gives, so
-# that every player earns the chain's gems by the hour.
-MAIN_ROUNDS = 26
-ROUND_LEVEL = Curve({0: 58, 2: 80, 4: 102, 6: 121, 8: 136, 10: 155, 12: 180, 14: 208, 16: 230, 18: 254, MAIN_ROUNDS: LEVELS})
-ROUND_DIGS = Curve({0: 150, 2: 160, 10: 200, 18: 240, MAIN_ROUNDS: 280})
-ROUND_GEMS = Curve({0: 500, 10: 1100, MAIN_ROUNDS: 2000})
+# round is meant to take 12 minutes: its digs grow as the pickaxes come back, which holds a lucky player back, and its
+# gems are by the round. A player held at a wall waits for the next round's gems, so the rounds are short. Its other
+# goals are those of a slow player at its time, whose level ROUND_LEVEL gives, so that every player earns the chain's
+# gems by the hour.
+MAIN_ROUNDS = 52
+ROUND_LEVEL = Curve(
+    {0: 58, 4: 80, 8: 102, 12: 121, 16: 136, 20: 155, 24: 180, 28: 208, 32: 230, 36: 254, MAIN_ROUNDS: LEVELS}
+)
+ROUND_DIGS = Curve({0: 150, 4: 160, 20: 200, 36: 240, MAIN_ROUNDS: 280})
+ROUND_GEMS = Curve({0: 300, 20: 660, MAIN_ROUNDS: 1200})
 QUEST_STAT_LEVEL = Curve({60: 190, 100: 360, 200: 1500, LEVELS: 3200})
 QUEST_SUMMONS = Curve({60: 300, 100: 650, 200: 1300, LEVELS: 2400})
-QUEST_KILLS = Curve({60: 250, LEVELS: 1000})
+# Kills count only while their quest is current, and a hero held at a wall kills slowly: late rounds ask for few more.
+QUEST_KILLS = Curve({60: 125, 150: 200, LEVELS: 250})
 
 PASS_SEASONS = 60
 FUND_STEPS = 20

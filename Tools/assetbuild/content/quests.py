@@ -43,9 +43,9 @@ KINDS = {
 }
 
 def _round(number):
-    """A round's goals in the order in which they come. The digs are counted in fives, since they come one by one as
-    the pickaxes grow back. The level to clear is the one at which the round before it began, so that a player held at
-    a wall still earns the gems by the hour: a level far ahead would stop them exactly while the player is weakest."""
+    """A round's goals in the order in which they come. The digs come one by one as the pickaxes grow back. The level
+    to clear is the one at which the round two before it began, so that a player held at a wall still earns the gems
+    by the hour: a level far ahead would stop them exactly while the player is weakest."""
     reached = balance.ROUND_LEVEL(number)
     stat_level = tidy(balance.QUEST_STAT_LEVEL(reached))
     return (
@@ -53,8 +53,8 @@ def _round(number):
         ("kill", tidy(balance.QUEST_KILLS(reached))),
         ("summon", tidy(balance.QUEST_SUMMONS(reached))),
         ("hp", stat_level),
-        ("dig", 5 * round(balance.ROUND_DIGS(number) / 5)),
-        ("clear", round(balance.ROUND_LEVEL(max(number - 1, 0)))),
+        ("dig", round(balance.ROUND_DIGS(number))),
+        ("clear", round(balance.ROUND_LEVEL(max(number - 2, 0)))),
     )
 
 
